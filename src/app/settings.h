@@ -1,0 +1,47 @@
+// The process-wide settings: formula choices, the wind-angle convention, the
+// overlay switch, the screen's twips factors and the five overlay adjustments.
+// One instance lives in the application object; everything else borrows it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quib {
+
+// Transparency and position shift of one overlay (or, for element 0, of the
+// whole group). Alpha outside 0..255 is never applied to a window.
+struct OverlayAdjust {
+    std::int32_t Alpha = 100;
+    std::int32_t OffsetY = 0;
+    std::int32_t OffsetX = 0;
+
+    friend bool operator==(const OverlayAdjust&, const OverlayAdjust&) = default;
+};
+
+// Element 0 belongs to the whole group, elements 1..4 to the protractor, the
+// tick scale, the grid and the long ruler.
+inline constexpr std::size_t kOverlayAdjustCount = 5;
+using OverlayAdjustArray = std::array<OverlayAdjust, kOverlayAdjustCount>;
+
+struct Settings {
+    std::int16_t TomaFormula = 2;  // 0, 1: formulas 1 and 2; anything else: formula 3
+    std::int16_t BsFormula = 0;    // 0: default back-spin formula; anything else: the alternative
+    bool AngleMode = true;         // true: the typed angle is taken as is; false: 90 minus it
+    bool OverlayOn = true;         // overlays shown and following the game window
+    std::int16_t TwipsX = 15;      // twips per screen pixel, horizontal
+    std::int16_t TwipsY = 15;      // twips per screen pixel, vertical
+    OverlayAdjustArray OverlayAdjusts{};
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The start values InitInputs gives every setting. The twips factors come
+// from the screen: pass them in (15 at 96 dots per inch).
+inline Settings StartSettings(std::int16_t twipsX = 15, std::int16_t twipsY = 15) {
+    Settings s;
+    s.TwipsX = twipsX;
+    s.TwipsY = twipsY;
+    return s;
+}
+
+}  // namespace quib
