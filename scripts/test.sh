@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds every configuration and runs every test:
+# unit tests natively, the same unit tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a bounded fuzzing run, both Windows cross
+# builds, and the end-to-end tests of quib.exe under Wine in a virtual X server.
+#
+#   scripts/test.sh            everything
+#   FUZZ_SECONDS=10 scripts/test.sh   shorter fuzzing
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc 2>/dev/null || echo 2)
+fuzz_seconds=${FUZZ_SECONDS:-30}
+
+step() { printf '\n==== %s\n' "$*"; }
+
+step "setup"
+bash scripts/setup.sh
+
+step "build: Windows x86_64"
+cmake --preset mingw-x86_64 >/dev/null
+cmake --build --preset mingw-x86_64 -j "$jobs"
+
+step "build: Windows i686"
+cmake --preset mingw-i686 >/dev/null
+cmake --build --preset mingw-i686 -j "$jobs"
+
+step "build: native"
+cmake --preset native >/dev/null
+cmake --build --preset native -j "$jobs"
+
+step "build: sanitizers and fuzz targets (clang)"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+
+status=0
+
+step "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --preset sanitize -j "$jobs" || status=1
+
+if [ -x tests/fuzz/run-fuzz.sh ] || [ -f tests/fuzz/run-fuzz.sh ]; then
+  step "fuzzing, ${fuzz_seconds} s a target"
+  bash tests/fuzz/run-fuzz.sh build/sanitize "$fuzz_seconds" || status=1
+fi
+
+step "unit and end-to-end tests"
+ctest --preset native || status=1
+
+exit "$status"

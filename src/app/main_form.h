@@ -1,0 +1,106 @@
+// Layout, captions and colours of the main window, in the designer's twips.
+// Portable: the Win32 side turns these into pixels with the screen's factors.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quib::mainform {
+
+struct TwipsRect {
+    int left, top, width, height;
+};
+
+struct Colour {
+    std::uint8_t r, g, b;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+// Control identifiers: the boxes keep their designer numbers, so Text1 is
+// 101 and Text22 is 122; buttons and labels follow in their own ranges.
+inline constexpr int kFirstTextId = 101;
+inline constexpr int TextId(int textNumber) { return kFirstTextId - 1 + textNumber; }
+inline constexpr int kCommand1Id = 201;  // options
+inline constexpr int kCommand2Id = 202;  // About
+inline constexpr int kFirstLabelId = 301;
+
+inline constexpr int kInputCount = 7;     // Text1..Text7
+inline constexpr int kFirstRowText = 8;   // Text8..Text21
+inline constexpr int kRowCount = 14;
+inline constexpr int kDiagnosticText = 22;
+
+inline constexpr std::string_view kCaption = "Quib";
+inline constexpr int kClientWidthTwips = 1605;
+inline constexpr int kClientHeightTwips = 6930;
+
+struct InputRow {
+    std::string_view label;
+    int labelNumber;  // the designer's LabelN
+    int top;
+};
+
+// Text1..Text7 from top to bottom, with the label beside each.
+inline constexpr std::array<InputRow, kInputCount> kInputRows{{
+    {"距離", 2, 0},
+    {"高低差", 1, 360},
+    {"風力", 3, 720},
+    {"風角", 4, 1080},
+    {"地場", 6, 1440},
+    {"傾斜", 5, 1800},
+    {"Pmax", 7, 2160},
+}};
+
+inline constexpr TwipsRect InputLabelRect(int row) { return {0, kInputRows[row].top, 615, 255}; }
+inline constexpr TwipsRect InputBoxRect(int row) { return {720, kInputRows[row].top, 855, 375}; }
+
+// The result rows stand in five colour groups: rows of a group 240 twips
+// apart, groups 360 apart.
+struct RowGroup {
+    int firstRow;  // index 0..13 of Text8..Text21
+    int rowCount;
+    int top;
+    Colour background;
+};
+
+inline constexpr std::array<RowGroup, 5> kRowGroups{{
+    {0, 3, 2640, {192, 255, 192}},   // tomahawk: light green
+    {3, 3, 3480, {255, 192, 192}},   // back-spin: light red
+    {6, 3, 4320, {192, 255, 255}},   // spike: light cyan
+    {9, 3, 5160, {255, 255, 192}},   // cobra: light yellow
+    {12, 2, 6000, {255, 192, 255}},  // BI: light magenta
+}};
+
+inline constexpr const RowGroup& GroupOfRow(int row) {
+    for (const RowGroup& g : kRowGroups)
+        if (row >= g.firstRow && row < g.firstRow + g.rowCount) return g;
+    return kRowGroups.back();
+}
+
+inline constexpr TwipsRect ResultRowRect(int row) {
+    const RowGroup& g = GroupOfRow(row);
+    return {0, g.top + (row - g.firstRow) * 240, 1575, 270};
+}
+
+inline constexpr Colour RowBackground(int row) { return GroupOfRow(row).background; }
+
+inline constexpr std::string_view kCommand1Caption = "ｵﾌﾟｼｮﾝ";
+inline constexpr std::string_view kCommand2Caption = "著作";
+inline constexpr TwipsRect kCommand1Rect{0, 6600, 735, 255};
+inline constexpr TwipsRect kCommand2Rect{840, 6600, 735, 255};
+
+// Lies right of the client area: never seen, it only receives the
+// measurement's diagnostic text.
+inline constexpr TwipsRect kDiagnosticRect{1680, 360, 2775, 495};
+inline constexpr std::string_view kDiagnosticStartText = "Text22";
+
+inline constexpr int kTimerIntervalMs = 10;
+
+// Twips per pixel from the screen's dots per inch, halves to the even
+// neighbour: 15 at 96 dpi, 12 at 120 dpi.
+std::int16_t TwipsPerPixel(int dotsPerInch);
+
+// A twips length or coordinate in whole pixels, to the nearest pixel.
+int TwipsToPixels(int twips, int twipsPerPixel);
+
+}  // namespace quib::mainform

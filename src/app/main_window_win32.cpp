@@ -1,0 +1,204 @@
+#include "app/main_window_win32.h"
+
+#include <commctrl.h>
+
+#include "win32/text_win32.h"
+#include "win32/ui_font_win32.h"
+
+namespace quib {
+namespace {
+
+constexpr UINT_PTR kOverlayTimerId = 1;
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+void RegisterMainClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    if (::GetClassInfoExW(instance, MainWindow::kClassName, &wc)) return;
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = MainWindow::kClassName;
+    ::RegisterClassExW(&wc);
+}
+
+bool IsInputBox(int id) { return id >= mainform::TextId(1) && id <= mainform::TextId(mainform::kInputCount); }
+
+bool IsResultRow(int id) {
+    return id >= mainform::TextId(mainform::kFirstRowText) &&
+           id < mainform::TextId(mainform::kFirstRowText + mainform::kRowCount);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY)
+    : instance_(instance), events_(events), twipsX_(twipsX), twipsY_(twipsY) {
+    RegisterMainClass(instance, &MainWindow::Proc);
+
+    RECT outer{0, 0, PxX(mainform::kClientWidthTwips), PxY(mainform::kClientHeightTwips)};
+    ::AdjustWindowRectEx(&outer, kMainStyle, FALSE, 0);
+    const std::wstring caption = win32::Widen(mainform::kCaption);
+    HWND hwnd = ::CreateWindowExW(0, kClassName, caption.c_str(), kMainStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+                                  this);
+    window_.reset(hwnd);
+
+    for (int row = 0; row < mainform::kRowCount; ++row) {
+        const mainform::Colour c = mainform::RowBackground(row);
+        rowBrushes_[row].reset(::CreateSolidBrush(RGB(c.r, c.g, c.b)));
+    }
+    CreateControls();
+    font_ = win32::CreateUiFont(hwnd);
+    win32::ApplyFont(hwnd, font_.get());
+}
+
+MainWindow::~MainWindow() {
+    if (timerRunning_ && ::IsWindow(window_.get())) ::KillTimer(window_.get(), kOverlayTimerId);
+}
+
+HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
+                             const mainform::TwipsRect& r, int id) {
+    const std::wstring wide = win32::Widen(text);
+    return ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left), PxY(r.top),
+                             PxX(r.width), PxY(r.height), window_.get(),
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+}
+
+void MainWindow::CreateControls() {
+    // Creation order is the tab order: the seven boxes first, then the buttons.
+    for (int i = 0; i < mainform::kInputCount; ++i) {
+        boxes_[i] = CreateChild(WC_EDITW, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                                mainform::InputBoxRect(i), mainform::TextId(i + 1));
+    }
+    CreateChild(WC_BUTTONW, mainform::kCommand1Caption, WS_TABSTOP | BS_PUSHBUTTON, 0, mainform::kCommand1Rect,
+                mainform::kCommand1Id);
+    CreateChild(WC_BUTTONW, mainform::kCommand2Caption, WS_TABSTOP | BS_PUSHBUTTON, 0, mainform::kCommand2Rect,
+                mainform::kCommand2Id);
+    for (int i = 0; i < mainform::kInputCount; ++i) {
+        const mainform::InputRow& row = mainform::kInputRows[i];
+        CreateChild(WC_STATICW, row.label, SS_LEFT, 0, mainform::InputLabelRect(i),
+                    mainform::kFirstLabelId - 1 + row.labelNumber);
+    }
+    // Result rows: read-only, so a player can still select and copy them.
+    for (int row = 0; row < mainform::kRowCount; ++row) {
+        const int number = mainform::kFirstRowText + row;
+        boxes_[number - 1] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                                         mainform::ResultRowRect(row), mainform::TextId(number));
+    }
+    boxes_[mainform::kDiagnosticText - 1] =
+        CreateChild(WC_EDITW, mainform::kDiagnosticStartText, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                    mainform::kDiagnosticRect, mainform::TextId(mainform::kDiagnosticText));
+}
+
+std::string MainWindow::Text(int textNumber) const { return win32::GetTextUtf8(Box(textNumber)); }
+
+void MainWindow::SetText(int textNumber, std::string_view utf8) {
+    if (textNumber >= mainform::kFirstRowText && textNumber < mainform::kFirstRowText + mainform::kRowCount)
+        rowsShown_[textNumber - mainform::kFirstRowText] = std::string(utf8);
+    win32::SetTextUtf8(Box(textNumber), utf8);
+}
+
+void MainWindow::SetRows(const std::array<std::string, mainform::kRowCount>& rows) {
+    for (int row = 0; row < mainform::kRowCount; ++row) {
+        if (rows[row] == rowsShown_[row]) continue;
+        SetText(mainform::kFirstRowText + row, rows[row]);
+    }
+}
+
+void MainWindow::Show(int showCommand) {
+    ::ShowWindow(window_.get(), showCommand);
+    ::UpdateWindow(window_.get());
+}
+
+void MainWindow::StartTimer() {
+    timerRunning_ = ::SetTimer(window_.get(), kOverlayTimerId, mainform::kTimerIntervalMs, nullptr) != 0;
+}
+
+LRESULT CALLBACK MainWindow::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_.reset(hwnd);
+    }
+    auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) {
+        // WM_GETMINMAXINFO arrives before WM_NCCREATE: let the narrow
+        // window be as narrow as its layout.
+        if (msg == WM_GETMINMAXINFO) {
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
+            return 0;
+        }
+        return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+    return self->HandleMessage(msg, wParam, lParam);
+}
+
+LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = window_.get();
+    switch (msg) {
+    case WM_GETMINMAXINFO:
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
+        return 0;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (IsInputBox(id)) {
+            const int number = id - mainform::kFirstTextId + 1;
+            if (code == EN_CHANGE && number < mainform::kInputCount) {
+                events_.OnInputChanged(number);
+            } else if (code == EN_SETFOCUS) {
+                // Select the whole text so typing replaces it; posted once more
+                // so that a mouse click placing the caret does not undo it.
+                HWND box = reinterpret_cast<HWND>(lParam);
+                ::SendMessageW(box, EM_SETSEL, 0, -1);
+                ::PostMessageW(box, EM_SETSEL, 0, -1);
+            } else if (code == EN_KILLFOCUS && number == mainform::kInputCount) {
+                events_.OnPmaxLeft();
+            }
+            return 0;
+        }
+        if ((id == mainform::kCommand1Id || id == mainform::kCommand2Id) && code == BN_CLICKED) {
+            events_.OnCommand(id);
+            return 0;
+        }
+        break;
+    }
+    case WM_CTLCOLORSTATIC: {
+        const int id = ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+        if (IsResultRow(id)) {
+            const int row = id - mainform::TextId(mainform::kFirstRowText);
+            const mainform::Colour c = mainform::RowBackground(row);
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            ::SetBkColor(dc, RGB(c.r, c.g, c.b));
+            ::SetTextColor(dc, RGB(0, 0, 0));
+            return reinterpret_cast<LRESULT>(rowBrushes_[row].get());
+        }
+        break;
+    }
+    case WM_TIMER:
+        if (wParam == kOverlayTimerId) {
+            events_.OnTimerTick();
+            return 0;
+        }
+        break;
+    case WM_HOTKEY:
+        events_.OnHotkey(static_cast<int>(wParam));
+        return 0;
+    case WM_DESTROY:
+        if (timerRunning_) {
+            ::KillTimer(hwnd, kOverlayTimerId);
+            timerRunning_ = false;
+        }
+        events_.OnClosing();
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace quib

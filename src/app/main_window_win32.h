@@ -1,0 +1,68 @@
+// The main window: seven input boxes, fourteen coloured result rows, the two
+// buttons and the hidden diagnostic box. It only shows things and reports
+// events to its owner; every decision is the application's.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/main_form.h"
+#include "win32/unique_handle.h"
+
+namespace quib {
+
+class MainWindowEvents {
+public:
+    virtual void OnInputChanged(int textNumber) = 0;  // Text1..Text6 changed
+    virtual void OnPmaxLeft() = 0;                    // Text7 lost the focus
+    virtual void OnCommand(int commandId) = 0;        // Command1 / Command2
+    virtual void OnTimerTick() = 0;
+    virtual void OnHotkey(int id) = 0;
+    virtual void OnClosing() = 0;  // before the window goes away
+protected:
+    ~MainWindowEvents() = default;
+};
+
+class MainWindow {
+public:
+    MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND Handle() const { return window_.get(); }
+    HWND Box(int textNumber) const { return boxes_[textNumber - 1]; }
+
+    std::string Text(int textNumber) const;
+    void SetText(int textNumber, std::string_view utf8);
+    // Writes the result rows, touching only the boxes whose text changes.
+    void SetRows(const std::array<std::string, mainform::kRowCount>& rows);
+
+    void Show(int showCommand);
+    void StartTimer();
+
+    static constexpr const wchar_t* kClassName = L"QuibMain";
+
+private:
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
+                     const mainform::TwipsRect& r, int id);
+    int PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
+    int PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
+
+    HINSTANCE instance_;
+    MainWindowEvents& events_;
+    int twipsX_;
+    int twipsY_;
+    win32::UniqueWindow window_;
+    win32::UniqueFont font_;
+    std::array<win32::UniqueBrush, mainform::kRowCount> rowBrushes_;
+    std::array<HWND, mainform::kDiagnosticText> boxes_{};  // Text1..Text22
+    std::array<std::string, mainform::kRowCount> rowsShown_;
+    bool timerRunning_ = false;
+};
+
+}  // namespace quib

@@ -1,0 +1,60 @@
+#include "win32/ui_font_win32.h"
+
+namespace quib::win32 {
+namespace {
+
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool FaceInstalled(HDC dc, const wchar_t* face) {
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(query.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    ::EnumFontFamiliesExW(dc, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+}  // namespace
+
+UniqueFont CreateUiFont(HWND reference) {
+    HDC dc = ::GetDC(reference);
+    const int pixelsPerInch = ::GetDeviceCaps(dc, LOGPIXELSY);
+
+    LOGFONTW font{};
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) font = metrics.lfMessageFont;
+
+    static const wchar_t* const kJapaneseFaces[] = {L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI"};
+    for (const wchar_t* face : kJapaneseFaces) {
+        if (FaceInstalled(dc, face)) {
+            lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
+            font.lfCharSet = DEFAULT_CHARSET;
+            break;
+        }
+    }
+    ::ReleaseDC(reference, dc);
+
+    font.lfHeight = -::MulDiv(9, pixelsPerInch, 72);
+    font.lfWidth = 0;
+    font.lfWeight = FW_NORMAL;
+    font.lfItalic = FALSE;
+    font.lfQuality = DEFAULT_QUALITY;
+    return UniqueFont(::CreateFontIndirectW(&font));
+}
+
+void ApplyFont(HWND parent, HFONT font) {
+    ::SendMessageW(parent, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ::EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM f) -> BOOL {
+            ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(f), TRUE);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(font));
+}
+
+}  // namespace quib::win32
