@@ -41,10 +41,10 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
     RECT outer{0, 0, PxX(mainform::kClientWidthTwips), PxY(mainform::kClientHeightTwips)};
     ::AdjustWindowRectEx(&outer, kMainStyle, FALSE, 0);
     const std::wstring caption = win32::Widen(mainform::kCaption);
+    // The window procedure takes ownership of the handle at WM_NCCREATE.
     HWND hwnd = ::CreateWindowExW(0, kClassName, caption.c_str(), kMainStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
                                   this);
-    window_.reset(hwnd);
 
     for (int row = 0; row < mainform::kRowCount; ++row) {
         const mainform::Colour c = mainform::RowBackground(row);
@@ -85,7 +85,7 @@ void MainWindow::CreateControls() {
     // Result rows: read-only, so a player can still select and copy them.
     for (int row = 0; row < mainform::kRowCount; ++row) {
         const int number = mainform::kFirstRowText + row;
-        boxes_[number - 1] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+        boxes_[number - 1] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0,
                                          mainform::ResultRowRect(row), mainform::TextId(number));
     }
     boxes_[mainform::kDiagnosticText - 1] =
