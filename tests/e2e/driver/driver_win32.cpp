@@ -1,0 +1,457 @@
+// quib-test-driver.exe: the Windows half of the end-to-end harness. It reads
+// one command per line on standard input and answers each with one line of
+// JSON on standard output (protocol.h), so a test on the Linux side can start
+// programs under Wine, look at their windows and give them real input.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "input_win32.h"
+#include "protocol.h"
+#include "text_win32.h"
+
+namespace quib::e2e {
+namespace {
+
+using Args = std::vector<std::string>;  // the arguments after the command name
+using Command = std::function<JsonObject(const Args&)>;
+
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr UINT kMessageTimeoutMs = 2000;
+
+const std::string& Arg(const Args& args, std::size_t i, const char* what) {
+    if (i >= args.size()) throw CommandError(std::string("missing argument: ") + what);
+    return args[i];
+}
+
+std::int64_t Number(const Args& args, std::size_t i, const char* what) {
+    const std::string& s = Arg(args, i, what);
+    char* end = nullptr;
+    const long long v = std::strtoll(s.c_str(), &end, 0);
+    if (s.empty() || *end != '\0') throw CommandError(std::string("not a number: ") + what + " = " + s);
+    return v;
+}
+
+HWND Window(const Args& args, std::size_t i) {
+    HWND hwnd = reinterpret_cast<HWND>(static_cast<std::intptr_t>(Number(args, i, "window handle")));
+    if (!::IsWindow(hwnd)) throw CommandError("no such window");
+    return hwnd;
+}
+
+std::int64_t Handle(HWND hwnd) { return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(hwnd)); }
+
+std::string ClassOf(HWND hwnd) {
+    wchar_t name[256] = {};
+    ::GetClassNameW(hwnd, name, 256);
+    return Narrow(name);
+}
+
+// Window text through WM_GETTEXT, which also reaches edit controls of other
+// processes; a hung target gives an error instead of a hung driver.
+std::string TextOf(HWND hwnd) {
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length))
+        throw CommandError("WM_GETTEXTLENGTH timed out");
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                               SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied))
+        throw CommandError("WM_GETTEXT timed out");
+    text.resize(copied);
+    return Narrow(text);
+}
+
+// The title as the window manager stores it; never sends a message, so a
+// window whose thread is busy or ending cannot stall a search.
+std::string TitleOf(HWND hwnd) {
+    wchar_t title[512] = {};
+    ::InternalGetWindowText(hwnd, title, 512);
+    return Narrow(title);
+}
+
+std::vector<std::int64_t> RectList(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+JsonObject Ok() { return JsonObject().Add("ok", true); }
+
+// ---- processes -------------------------------------------------------------
+
+class Processes {
+public:
+    ~Processes() {
+        for (auto& [pid, handle] : handles_) ::CloseHandle(handle);
+    }
+
+    DWORD Start(const Args& args) {
+        const std::wstring path = Widen(Arg(args, 0, "program"));
+        std::wstring commandLine = Quote(path);
+        for (std::size_t i = 1; i < args.size(); ++i) commandLine += L" " + Quote(Widen(args[i]));
+        std::wstring dir = path;
+        const std::size_t slash = dir.find_last_of(L"\\/");
+        dir = slash == std::wstring::npos ? std::wstring() : dir.substr(0, slash);
+
+        STARTUPINFOW si{};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi{};
+        if (!::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              dir.empty() ? nullptr : dir.c_str(), &si, &pi))
+            throw CommandError("CreateProcessW failed, error " + std::to_string(::GetLastError()));
+        ::CloseHandle(pi.hThread);
+        handles_[pi.dwProcessId] = pi.hProcess;
+        return pi.dwProcessId;
+    }
+
+    HANDLE Get(DWORD pid) {
+        auto it = handles_.find(pid);
+        if (it != handles_.end()) return it->second;
+        HANDLE h = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, pid);
+        if (h == nullptr) throw CommandError("no such process");
+        handles_[pid] = h;
+        return h;
+    }
+
+    JsonObject Wait(DWORD pid, DWORD timeoutMs) {
+        HANDLE h = Get(pid);
+        const bool exited = ::WaitForSingleObject(h, timeoutMs) == WAIT_OBJECT_0;
+        JsonObject out = Ok().Add("exited", exited);
+        DWORD code = 0;
+        if (exited && ::GetExitCodeProcess(h, &code)) out.Add("code", static_cast<std::int64_t>(code));
+        return out;
+    }
+
+    JsonObject Kill(DWORD pid) {
+        HANDLE h = Get(pid);
+        if (::WaitForSingleObject(h, 0) != WAIT_OBJECT_0) ::TerminateProcess(h, 255);
+        return Wait(pid, 5000);
+    }
+
+private:
+    static std::wstring Quote(const std::wstring& arg) {
+        if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos) return arg;
+        std::wstring out = L"\"";
+        std::size_t backslashes = 0;
+        for (const wchar_t c : arg) {
+            if (c == L'\\') {
+                ++backslashes;
+                continue;
+            }
+            out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+            backslashes = 0;
+            out += c;
+        }
+        out.append(backslashes * 2, L'\\');
+        return out + L"\"";
+    }
+
+    std::map<DWORD, HANDLE> handles_;
+};
+
+// ---- windows ---------------------------------------------------------------
+
+JsonObject Describe(HWND hwnd) {
+    DWORD pid = 0;
+    const DWORD tid = ::GetWindowThreadProcessId(hwnd, &pid);
+    return JsonObject()
+        .Add("hwnd", Handle(hwnd))
+        .Add("class", ClassOf(hwnd))
+        .Add("title", TitleOf(hwnd))
+        .Add("visible", ::IsWindowVisible(hwnd) != FALSE)
+        .Add("pid", static_cast<std::int64_t>(pid))
+        .Add("tid", static_cast<std::int64_t>(tid));
+}
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> TopLevelWindows() {
+    std::vector<HWND> list;
+    ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&list));
+    return list;
+}
+
+std::vector<HWND> Descendants(HWND parent) {
+    std::vector<HWND> list;
+    ::EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&list));
+    return list;
+}
+
+// Top-level windows, hidden ones included, filtered by class, title and
+// process id where those arguments are given and not empty.
+JsonObject FindTopLevel(const Args& args) {
+    const std::string cls = args.size() > 0 ? args[0] : "";
+    const std::string title = args.size() > 1 ? args[1] : "";
+    const DWORD wantedPid = args.size() > 2 && !args[2].empty() ? static_cast<DWORD>(Number(args, 2, "pid")) : 0;
+    std::vector<JsonObject> found;
+    for (HWND hwnd : TopLevelWindows()) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(hwnd, &pid);
+        if (wantedPid != 0 && pid != wantedPid) continue;
+        if (!cls.empty() && ClassOf(hwnd) != cls) continue;
+        if (!title.empty() && TitleOf(hwnd) != title) continue;
+        found.push_back(Describe(hwnd));
+    }
+    return Ok().Add("windows", found);
+}
+
+JsonObject Children(HWND parent) {
+    std::vector<JsonObject> found;
+    for (HWND hwnd : Descendants(parent)) {
+        RECT r{};
+        ::GetWindowRect(hwnd, &r);
+        std::string text;
+        try {
+            text = TextOf(hwnd);
+        } catch (const CommandError&) {
+            text = TitleOf(hwnd);  // the control's thread did not answer in time
+        }
+        found.push_back(JsonObject()
+                            .Add("hwnd", Handle(hwnd))
+                            .Add("id", static_cast<std::int64_t>(::GetDlgCtrlID(hwnd)))
+                            .Add("class", ClassOf(hwnd))
+                            .Add("text", text)
+                            .AddInts("rect", RectList(r))
+                            .Add("style", static_cast<std::int64_t>(static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_STYLE))))
+                            .Add("exstyle",
+                                 static_cast<std::int64_t>(static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_EXSTYLE))))
+                            .Add("visible", ::IsWindowVisible(hwnd) != FALSE)
+                            .Add("enabled", ::IsWindowEnabled(hwnd) != FALSE));
+    }
+    return Ok().Add("children", found);
+}
+
+JsonObject Info(HWND hwnd) {
+    RECT outer{}, client{};
+    ::GetWindowRect(hwnd, &outer);
+    ::GetClientRect(hwnd, &client);
+    ::MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    const bool layered = ::GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags) != FALSE;
+    JsonObject out = Ok();
+    out.Add("window", Describe(hwnd))
+        .AddInts("rect", RectList(outer))
+        .AddInts("client", RectList(client))
+        .Add("style", static_cast<std::int64_t>(static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_STYLE))))
+        .Add("exstyle", static_cast<std::int64_t>(static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_EXSTYLE))))
+        .Add("enabled", ::IsWindowEnabled(hwnd) != FALSE)
+        .Add("id", static_cast<std::int64_t>(::GetDlgCtrlID(hwnd)))
+        .Add("parent", Handle(::GetAncestor(hwnd, GA_PARENT)))
+        .Add("owner", Handle(::GetWindow(hwnd, GW_OWNER)))
+        .Add("layered", JsonObject()
+                            .Add("ok", layered)
+                            .Add("key", static_cast<std::int64_t>(key))
+                            .Add("alpha", static_cast<std::int64_t>(alpha))
+                            .Add("flags", static_cast<std::int64_t>(flags)))
+        // Wine keeps the X window of a top-level window in this property; the
+        // harness needs it to give that window the X keyboard focus.
+        .Add("xwin", static_cast<std::int64_t>(
+                         reinterpret_cast<std::uintptr_t>(::GetPropW(hwnd, L"__wine_x11_whole_window"))));
+    return out;
+}
+
+JsonObject FocusOf(HWND hwnd) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const DWORD tid = ::GetWindowThreadProcessId(hwnd, nullptr);
+    if (!::GetGUIThreadInfo(tid, &info)) throw CommandError("GetGUIThreadInfo failed");
+    return Ok().Add("focus", Handle(info.hwndFocus)).Add("active", Handle(info.hwndActive));
+}
+
+// Gives hwnd the keyboard focus: its top-level window becomes the foreground
+// window, and SetFocus runs with the driver's input attached to the target's
+// thread, as Windows requires for another thread's window.
+JsonObject SetFocusTo(HWND hwnd) {
+    HWND top = ::GetAncestor(hwnd, GA_ROOT);
+    const DWORD target = ::GetWindowThreadProcessId(hwnd, nullptr);
+    const DWORD self = ::GetCurrentThreadId();
+    const bool attached = ::AttachThreadInput(self, target, TRUE) != FALSE;
+    ::SetForegroundWindow(top);
+    ::SetActiveWindow(top);
+    ::SetFocus(hwnd);
+    if (attached) ::AttachThreadInput(self, target, FALSE);
+    return FocusOf(hwnd).Add("foreground", Handle(::GetForegroundWindow()));
+}
+
+JsonObject Message(const Args& args, bool post) {
+    HWND hwnd = Window(args, 0);
+    const auto msg = static_cast<UINT>(Number(args, 1, "message"));
+    const auto wp = static_cast<WPARAM>(args.size() > 2 ? Number(args, 2, "wparam") : 0);
+    const auto lp = static_cast<LPARAM>(args.size() > 3 ? Number(args, 3, "lparam") : 0);
+    if (post) {
+        if (!::PostMessageW(hwnd, msg, wp, lp)) throw CommandError("PostMessageW failed");
+        return Ok();
+    }
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &result))
+        throw CommandError("SendMessageTimeoutW failed");
+    return Ok().Add("result", static_cast<std::int64_t>(result));
+}
+
+JsonObject ScreenPixel(int x, int y) {
+    HDC screen = ::GetDC(nullptr);
+    const COLORREF c = ::GetPixel(screen, x, y);
+    ::ReleaseDC(nullptr, screen);
+    if (c == CLR_INVALID) throw CommandError("GetPixel failed");
+    return Ok().Add("r", static_cast<int>(GetRValue(c))).Add("g", static_cast<int>(GetGValue(c)))
+        .Add("b", static_cast<int>(GetBValue(c)));
+}
+
+std::map<std::string, Command> Commands(Processes& processes, bool& quit) {
+    auto pid = [](const Args& a) { return static_cast<DWORD>(Number(a, 0, "pid")); };
+    auto point = [](const Args& a, std::size_t i) {
+        return POINT{static_cast<LONG>(Number(a, i, "x")), static_cast<LONG>(Number(a, i + 1, "y"))};
+    };
+    return {
+        {"ping", [](const Args&) { return Ok().Add("pid", static_cast<std::int64_t>(::GetCurrentProcessId())); }},
+        {"quit", [&quit](const Args&) { quit = true; return Ok(); }},
+        {"start", [&](const Args& a) { return Ok().Add("pid", static_cast<std::int64_t>(processes.Start(a))); }},
+        {"wait", [&, pid](const Args& a) {
+             return processes.Wait(pid(a), static_cast<DWORD>(Number(a, 1, "timeout ms")));
+         }},
+        {"kill", [&, pid](const Args& a) { return processes.Kill(pid(a)); }},
+        {"windows", [](const Args& a) { return FindTopLevel(a); }},
+        {"children", [](const Args& a) { return Children(Window(a, 0)); }},
+        {"item", [](const Args& a) {
+             HWND item = ::GetDlgItem(Window(a, 0), static_cast<int>(Number(a, 1, "control id")));
+             if (item == nullptr) throw CommandError("no control with that id");
+             return Ok().Add("hwnd", Handle(item));
+         }},
+        {"info", [](const Args& a) { return Info(Window(a, 0)); }},
+        {"gettext", [](const Args& a) { return Ok().Add("text", TextOf(Window(a, 0))); }},
+        {"settext", [](const Args& a) {
+             const std::wstring text = Widen(Arg(a, 1, "text"));
+             DWORD_PTR result = 0;
+             if (!::SendMessageTimeoutW(Window(a, 0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                        SMTO_ABORTIFHUNG, kMessageTimeoutMs, &result))
+                 throw CommandError("WM_SETTEXT timed out");
+             return Ok().Add("result", static_cast<std::int64_t>(result));
+         }},
+        {"getsel", [](const Args& a) {
+             DWORD_PTR sel = 0;
+             if (!::SendMessageTimeoutW(Window(a, 0), EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &sel))
+                 throw CommandError("EM_GETSEL timed out");
+             return Ok().Add("start", static_cast<int>(LOWORD(sel))).Add("end", static_cast<int>(HIWORD(sel)));
+         }},
+        {"foreground", [](const Args&) { return Ok().Add("hwnd", Handle(::GetForegroundWindow())); }},
+        {"focus", [](const Args& a) { return FocusOf(Window(a, 0)); }},
+        {"setfocus", [](const Args& a) { return SetFocusTo(Window(a, 0)); }},
+        {"move", [](const Args& a) {
+             HWND hwnd = Window(a, 0);
+             const bool size = a.size() > 4;
+             const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (size ? 0 : SWP_NOSIZE);
+             if (!::SetWindowPos(hwnd, nullptr, static_cast<int>(Number(a, 1, "x")), static_cast<int>(Number(a, 2, "y")),
+                                 size ? static_cast<int>(Number(a, 3, "width")) : 0,
+                                 size ? static_cast<int>(Number(a, 4, "height")) : 0, flags))
+                 throw CommandError("SetWindowPos failed");
+             return Ok();
+         }},
+        {"close", [](const Args& a) {
+             if (!::PostMessageW(Window(a, 0), WM_CLOSE, 0, 0)) throw CommandError("PostMessageW failed");
+             return Ok();
+         }},
+        {"post", [](const Args& a) { return Message(a, true); }},
+        {"send", [](const Args& a) { return Message(a, false); }},
+        {"click", [point](const Args& a) {
+             const POINT p = point(a, 0);
+             if (!ClickAt(p.x, p.y, a.size() > 2 && a[2] == "right")) throw CommandError("click failed");
+             return Ok();
+         }},
+        {"type", [](const Args& a) {
+             if (!TypeText(Widen(Arg(a, 0, "text")))) throw CommandError("SendInput failed");
+             return Ok();
+         }},
+        {"key", [](const Args& a) {
+             for (const std::string& chord : a) {
+                 const std::string error = PressKey(chord);
+                 if (!error.empty()) throw CommandError(error);
+             }
+             return Ok();
+         }},
+        {"setcursor", [point](const Args& a) {
+             const POINT p = point(a, 0);
+             if (!::SetCursorPos(p.x, p.y)) throw CommandError("SetCursorPos failed");
+             return Ok();
+         }},
+        {"getcursor", [](const Args&) {
+             POINT p{};
+             if (!::GetCursorPos(&p)) throw CommandError("GetCursorPos failed");
+             return Ok().Add("x", static_cast<int>(p.x)).Add("y", static_cast<int>(p.y));
+         }},
+        {"pixel", [point](const Args& a) {
+             const POINT p = point(a, 0);
+             return ScreenPixel(p.x, p.y);
+         }},
+        {"screen", [](const Args&) {
+             return Ok().Add("width", ::GetSystemMetrics(SM_CXSCREEN)).Add("height", ::GetSystemMetrics(SM_CYSCREEN));
+         }},
+    };
+}
+
+// Reads one line from standard input; false at end of input.
+bool ReadLine(HANDLE in, std::string& buffer, std::string& line) {
+    for (;;) {
+        const std::size_t nl = buffer.find('\n');
+        if (nl != std::string::npos) {
+            line = buffer.substr(0, nl);
+            buffer.erase(0, nl + 1);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+        char chunk[4096];
+        DWORD got = 0;
+        if (!::ReadFile(in, chunk, sizeof(chunk), &got, nullptr) || got == 0) {
+            if (buffer.empty()) return false;
+            line.swap(buffer);
+            buffer.clear();
+            return true;
+        }
+        buffer.append(chunk, got);
+    }
+}
+
+void WriteLine(HANDLE out, const std::string& text) {
+    const std::string line = text + "\n";
+    DWORD written = 0;
+    ::WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    ::FlushFileBuffers(out);
+}
+
+}  // namespace
+}  // namespace quib::e2e
+
+int wmain() {
+    using namespace quib::e2e;
+    HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);
+    HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    Processes processes;
+    bool quit = false;
+    const auto commands = Commands(processes, quit);
+
+    std::string buffer, line;
+    while (!quit && ReadLine(in, buffer, line)) {
+        if (line.empty()) continue;
+        const Args parts = SplitRequest(line);
+        const Args args(parts.begin() + 1, parts.end());
+        JsonObject answer;
+        const auto it = commands.find(parts[0]);
+        try {
+            if (it == commands.end()) throw CommandError("unknown command: " + parts[0]);
+            answer = it->second(args);
+        } catch (const std::exception& e) {
+            answer = JsonObject().Add("ok", false).Add("error", e.what());
+        }
+        WriteLine(out, answer.Text());
+    }
+    return 0;
+}

@@ -1,0 +1,557 @@
+"""The Linux half of Quib's end-to-end harness (Python 3 standard library only).
+
+The tests run the real Windows programs under Wine in a virtual X server. A
+session (scripts/wine-session.sh) provides the X display, the Wine prefix and
+a persistent wineserver; ctest starts it once per run and passes its state
+directory in QUIB_E2E_STATE. Without that variable the first test starts a
+session of its own (state in build/e2e-session) and stops it on exit.
+
+The Windows test driver (quib-test-driver.exe) does everything that needs the
+Win32 API from inside Wine: it starts programs, finds windows, reads and sets
+texts, moves the focus and sends real input. X-level things (key presses that
+must come from the X server, screenshots) are done here with xdotool and
+ImageMagick.
+
+Typical use:
+
+    class MainWindowTest(quibtest.E2ETestCase):
+        def test_caption(self):
+            quib = self.start_quib()
+            self.assertEqual(self.driver.text(quib.hwnd), "Quib")
+
+Everything a test starts through E2ETestCase is ended in its clean-up, also
+when the test fails.
+"""
+
+import atexit
+import json
+import os
+import queue
+import shutil
+import subprocess
+import threading
+import time
+import unittest
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+SESSION_SCRIPT = REPO / "scripts" / "wine-session.sh"
+
+# How long a condition may take to come true before a test fails. Programs
+# under a warm wineserver show their windows in well under a second.
+DEFAULT_TIMEOUT = 2.0
+POLL_INTERVAL = 0.02
+
+# Window messages the tests send.
+WM_CLOSE = 0x0010
+WM_HOTKEY = 0x0312
+
+
+# ---------------------------------------------------------------- locations --
+
+def win_build_dir():
+    """The Windows build the tests run: QUIB_WIN_BUILD_DIR, else build/mingw-x86_64."""
+    return Path(os.environ.get("QUIB_WIN_BUILD_DIR", REPO / "build" / "mingw-x86_64"))
+
+
+def _windows_binary(relative):
+    path = win_build_dir() / relative
+    if not path.is_file():
+        raise AssertionError(
+            f"{path} is missing: build the Windows programs first "
+            f"(cmake --preset mingw-x86_64 && cmake --build --preset mingw-x86_64)")
+    return path
+
+
+def quib_exe():
+    return _windows_binary("src/app/quib.exe")
+
+
+def game_window_exe():
+    return _windows_binary("tools/game-window/game-window.exe")
+
+
+def driver_exe():
+    return _windows_binary("tests/e2e/driver/quib-test-driver.exe")
+
+
+def quib_calc():
+    """The native command-line calculator: QUIB_CALC, else the native build's."""
+    path = Path(os.environ.get("QUIB_CALC", REPO / "build" / "native" / "tools" / "quib-calc" / "quib-calc"))
+    if not path.is_file():
+        raise AssertionError(f"{path} is missing: build the native preset first")
+    return path
+
+
+def wine_path(path):
+    """A Linux path as Wine's Z: drive sees it."""
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+# ------------------------------------------------------------------ waiting --
+
+def wait_until(condition, timeout=DEFAULT_TIMEOUT, interval=POLL_INTERVAL, message="condition"):
+    """Polls condition() until it returns a truthy value and returns that value.
+
+    Fails the test with the last value seen when the timeout passes. Tests
+    wait with this, never with a fixed sleep.
+    """
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {message}; last value: {value!r}")
+        time.sleep(interval)
+
+
+def wait_for_value(read, expected, timeout=DEFAULT_TIMEOUT, message="value"):
+    """Polls read() until it equals expected; fails showing the last value."""
+    last = []
+
+    def matches():
+        last[:] = [read()]
+        return last[0] == expected
+
+    try:
+        wait_until(matches, timeout=timeout, message=message)
+    except AssertionError:
+        raise AssertionError(f"{message}: expected {expected!r}, last read {last[0]!r}") from None
+    return last[0]
+
+
+# ------------------------------------------------------------------ session --
+
+class Session:
+    """An X display with a Wine prefix, as described by STATE_DIR/env."""
+
+    _current = None
+
+    def __init__(self, state_dir):
+        self.state_dir = Path(state_dir)
+        values = {}
+        for line in (self.state_dir / "env").read_text().splitlines():
+            name, sep, value = line.partition("=")
+            if sep:
+                values[name] = value
+        self.values = values
+        self.display = values["DISPLAY"]
+        self.wine = values["WINE"]
+        self.env = dict(os.environ)
+        for name in ("DISPLAY", "WINEPREFIX", "LANG", "LC_ALL", "WINEDEBUG", "WINEDLLOVERRIDES"):
+            self.env[name] = values[name]
+
+    @classmethod
+    def get(cls):
+        """The session of this run, started here if ctest did not start one."""
+        if cls._current is None:
+            state = os.environ.get("QUIB_E2E_STATE")
+            if not state:
+                state = str(REPO / "build" / "e2e-session")
+                subprocess.run(["bash", str(SESSION_SCRIPT), "start", state], check=True)
+                atexit.register(subprocess.run, ["bash", str(SESSION_SCRIPT), "stop", state])
+            cls._current = Session(state)
+        return cls._current
+
+    def run(self, args, **kwargs):
+        """Runs a Linux command (xdotool, import, ...) on the session's display."""
+        kwargs.setdefault("check", True)
+        kwargs.setdefault("capture_output", True)
+        return subprocess.run(args, env=self.env, timeout=kwargs.pop("timeout", 20), **kwargs)
+
+    # -- X side ---------------------------------------------------------------
+
+    def x_focus(self, xwin):
+        """Gives the X keyboard focus to an X window (waits until it has it)."""
+        self.run(["xdotool", "windowfocus", "--sync", str(xwin)])
+
+    def x_key(self, *keys, xwin=None):
+        """Presses keys (xdotool names such as F9, Caps_Lock, Tab) through the X server.
+
+        With xwin the X focus moves to that window first: Wine delivers real
+        key presses only while one of its windows has the X focus.
+        """
+        if xwin is not None:
+            self.x_focus(xwin)
+        self.run(["xdotool", "key", "--delay", "20", *keys])
+
+    def x_type(self, text, xwin=None):
+        if xwin is not None:
+            self.x_focus(xwin)
+        self.run(["xdotool", "type", "--delay", "20", text])
+
+    def x_windows(self, name):
+        """X window ids whose name matches the regular expression."""
+        result = self.run(["xdotool", "search", "--name", name], check=False)
+        return [int(w) for w in result.stdout.split()]
+
+    def screenshot(self, path=None):
+        """Grabs the whole screen; saves a PNG when a path is given."""
+        result = self.run(["import", "-window", "root", "-depth", "8", "ppm:-"])
+        image = Image.from_ppm(result.stdout)
+        if path is not None:
+            Path(path).parent.mkdir(parents=True, exist_ok=True)
+            self.run(["convert", "ppm:-", str(path)], input=result.stdout)
+        return image
+
+
+# -------------------------------------------------------------------- image --
+
+class Image:
+    """An RGB screenshot with pixel access in screen coordinates."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def from_ppm(cls, blob):
+        # P6 header: magic, width, height, maxval, each separated by white space.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while blob[pos:pos + 1].isspace():
+                pos += 1
+            if blob[pos:pos + 1] == b"#":
+                pos = blob.index(b"\n", pos)
+                continue
+            end = pos
+            while not blob[end:end + 1].isspace():
+                end += 1
+            fields.append(blob[pos:end])
+            pos = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise ValueError("expected an 8-bit binary PPM")
+        width, height = int(fields[1]), int(fields[2])
+        data = blob[pos + 1:pos + 1 + width * height * 3]
+        return cls(width, height, data)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def region(self, rect):
+        """Pixels of rect = (left, top, right, bottom), right and bottom exclusive."""
+        left, top, right, bottom = rect
+        return [self.pixel(x, y) for y in range(top, bottom) for x in range(left, right)]
+
+    def count_unlike(self, rect, colour, tolerance=0):
+        """How many pixels of rect differ from colour by more than tolerance per channel."""
+        return sum(1 for p in self.region(rect) if max(abs(a - b) for a, b in zip(p, colour)) > tolerance)
+
+    def most_common(self, rect):
+        counts = {}
+        for p in self.region(rect):
+            counts[p] = counts.get(p, 0) + 1
+        return max(counts, key=counts.get)
+
+
+# ------------------------------------------------------------------- driver --
+
+class DriverError(Exception):
+    pass
+
+
+class Driver:
+    """quib-test-driver.exe running under Wine, one command per call.
+
+    Window handles are plain integers. Every method raises DriverError when
+    the driver reports a failure.
+    """
+
+    def __init__(self, session, log_path=None):
+        self.session = session
+        log = open(log_path or os.devnull, "ab")
+        self.process = subprocess.Popen(
+            [session.wine, str(driver_exe())], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
+            env=session.env)
+        log.close()
+        self._lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        self.call("ping", timeout=30)
+
+    def _read(self):
+        for line in self.process.stdout:
+            self._lines.put(line)
+        self._lines.put(None)
+
+    def call(self, command, *args, timeout=10):
+        """Sends one command and returns its answer as a dict."""
+        def escape(arg):
+            return str(arg).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
+
+        line = "\t".join([command, *(escape(a) for a in args)]) + "\n"
+        self.process.stdin.write(line.encode("utf-8"))
+        self.process.stdin.flush()
+        try:
+            answer = self._lines.get(timeout=timeout)
+        except queue.Empty:
+            raise DriverError(f"no answer to {command!r} within {timeout} s") from None
+        if answer is None:
+            raise DriverError(f"the driver ended while answering {command!r}")
+        reply = json.loads(answer.decode("utf-8"))
+        if not reply.get("ok"):
+            raise DriverError(f"{command} {list(args)}: {reply.get('error')}")
+        return reply
+
+    def close(self):
+        if self.process.poll() is None:
+            try:
+                self.call("quit", timeout=5)
+                self.process.wait(timeout=5)
+            except (DriverError, OSError, subprocess.TimeoutExpired):
+                self.process.kill()
+                self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout):
+            try:
+                stream.close()
+            except OSError:
+                pass
+
+    # -- processes --------------------------------------------------------------
+
+    def start(self, program, *args):
+        """Starts a Windows program (Linux or Wine path); returns its Windows process id."""
+        path = program if str(program)[1:2] == ":" else wine_path(program)
+        return self.call("start", path, *args)["pid"]
+
+    def wait(self, pid, timeout=DEFAULT_TIMEOUT):
+        """Waits for a process to end; returns its exit code, or None if it still runs."""
+        reply = self.call("wait", pid, int(timeout * 1000), timeout=timeout + 10)
+        return reply["code"] if reply["exited"] else None
+
+    def kill(self, pid):
+        return self.call("kill", pid, timeout=15)
+
+    # -- windows ----------------------------------------------------------------
+
+    def windows(self, cls="", title="", pid=None):
+        """Top-level windows (hidden ones too), each a dict with hwnd, class,
+        title, visible, pid and tid."""
+        return self.call("windows", cls, title, pid or "")["windows"]
+
+    def children(self, hwnd):
+        """Every descendant control: hwnd, id, class, text, rect (screen),
+        style, exstyle, visible, enabled."""
+        return self.call("children", hwnd)["children"]
+
+    def item(self, hwnd, control_id):
+        return self.call("item", hwnd, control_id)["hwnd"]
+
+    def info(self, hwnd):
+        """rect and client (screen coordinates), style, exstyle, enabled, id,
+        parent, owner, layered {ok, key, alpha, flags}, xwin (the X window)
+        and window {hwnd, class, title, visible, pid, tid}."""
+        return self.call("info", hwnd)
+
+    def text(self, hwnd):
+        return self.call("gettext", hwnd)["text"]
+
+    def set_text(self, hwnd, text):
+        return self.call("settext", hwnd, text)
+
+    def selection(self, hwnd):
+        reply = self.call("getsel", hwnd)
+        return reply["start"], reply["end"]
+
+    def foreground(self):
+        return self.call("foreground")["hwnd"]
+
+    def focus(self, hwnd):
+        """The focus window of hwnd's thread."""
+        return self.call("focus", hwnd)["focus"]
+
+    def set_focus(self, hwnd):
+        return self.call("setfocus", hwnd)
+
+    def move(self, hwnd, x, y, width=None, height=None):
+        size = [] if width is None else [width, height]
+        return self.call("move", hwnd, x, y, *size)
+
+    def close_window(self, hwnd):
+        return self.call("close", hwnd)
+
+    def post(self, hwnd, msg, wparam=0, lparam=0):
+        return self.call("post", hwnd, msg, wparam, lparam)
+
+    def send(self, hwnd, msg, wparam=0, lparam=0):
+        return self.call("send", hwnd, msg, wparam, lparam)["result"]
+
+    # -- input ------------------------------------------------------------------
+
+    def click(self, x, y, right=False):
+        return self.call("click", x, y, "right" if right else "left")
+
+    def type(self, text):
+        """Types text as Unicode key strokes into the focused window."""
+        return self.call("type", text)
+
+    def key(self, *chords):
+        """Presses keys by name: "tab", "enter", "backspace", "shift+tab", "f9", ..."""
+        return self.call("key", *chords)
+
+    def set_cursor(self, x, y):
+        return self.call("setcursor", x, y)
+
+    def cursor(self):
+        reply = self.call("getcursor")
+        return reply["x"], reply["y"]
+
+    def pixel(self, x, y):
+        """A screen pixel as Wine's GDI sees it (only Wine's own windows)."""
+        reply = self.call("pixel", x, y)
+        return reply["r"], reply["g"], reply["b"]
+
+    def screen_size(self):
+        reply = self.call("screen")
+        return reply["width"], reply["height"]
+
+
+# ---------------------------------------------------------------- quib-calc --
+
+def calc_rows(texts, toma=None, bs=None, angle=None):
+    """The fourteen result rows quib-calc prints for the seven input texts."""
+    options = []
+    for name, value in (("--toma", toma), ("--bs", bs), ("--angle", angle)):
+        if value is not None:
+            options += [name, str(value)]
+    result = subprocess.run([str(quib_calc()), *options, *texts], capture_output=True, text=True, check=True,
+                            timeout=20)
+    rows = result.stdout.splitlines()
+    if len(rows) != 14:
+        raise AssertionError(f"quib-calc printed {len(rows)} lines, expected 14: {result.stdout!r}")
+    return rows
+
+
+# ---------------------------------------------------------------- test case --
+
+class Program:
+    """A program started by a test: its process id and main window."""
+
+    def __init__(self, driver, pid, hwnd):
+        self.driver, self.pid, self.hwnd = driver, pid, hwnd
+
+
+class QuibMain(Program):
+    """Quib's main window. Controls are found by their ids: TextN is 100 + N
+    (Text1..Text7 inputs, Text8..Text21 result rows, Text22 the diagnostic
+    box), Command1 (options) 201, Command2 (About) 202, LabelN 300 + N."""
+
+    WINDOW_CLASS = "QuibMain"
+    COMMAND1 = 201
+    COMMAND2 = 202
+    START_TEXTS = ["210", "0", "1", "0", "100", "0", "260"]
+    ROW_LABELS = ["1w-toma", "2w-toma", "3w-toma", "1w-BS", "2w-BS", "3w-BS", "1w-spike", "2w-spike",
+                  "3w-spike", "1w-cobra", "2w-cobra", "3w-cobra", "1w BI", "6I BI"]
+
+    @staticmethod
+    def text_id(n):
+        return 100 + n
+
+    @staticmethod
+    def label_id(n):
+        return 300 + n
+
+    def control(self, control_id):
+        return self.driver.item(self.hwnd, control_id)
+
+    def box(self, n):
+        """The window handle of TextN."""
+        return self.control(self.text_id(n))
+
+    def box_text(self, n):
+        return self.driver.text(self.box(n))
+
+    def inputs(self):
+        """The texts of Text1..Text7."""
+        return [self.box_text(n) for n in range(1, 8)]
+
+    def rows(self):
+        """The texts of Text8..Text21."""
+        return [self.box_text(n) for n in range(8, 22)]
+
+    def client(self):
+        return self.driver.info(self.hwnd)["client"]
+
+
+class E2ETestCase(unittest.TestCase):
+    """Base class: a driver per test and clean-up of everything started."""
+
+    session = None
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.session = Session.get()
+        # Missing Windows binaries fail every test instead of skipping them.
+        cls.binaries_error = None
+        try:
+            driver_exe()
+        except AssertionError as e:
+            cls.binaries_error = str(e)
+
+    def setUp(self):
+        super().setUp()
+        if self.binaries_error:
+            self.fail(self.binaries_error)
+        self._started = []
+        log_dir = self.session.state_dir / "logs"
+        log_dir.mkdir(exist_ok=True)
+        self.driver = Driver(self.session, log_dir / f"{self.id()}.driver.log")
+        self.addCleanup(self._end_everything)
+
+    def _end_everything(self):
+        try:
+            for pid in reversed(self._started):
+                try:
+                    self.driver.kill(pid)
+                except DriverError:
+                    pass
+        finally:
+            self.driver.close()
+
+    def started(self, pid):
+        """Registers a process for clean-up; returns the pid."""
+        self._started.append(pid)
+        return pid
+
+    def start_program(self, program, *args, window_class="", timeout=DEFAULT_TIMEOUT * 2):
+        """Starts a program and waits for its visible top-level window of the class."""
+        pid = self.started(self.driver.start(program, *args))
+        window = wait_until(
+            lambda: next((w for w in self.driver.windows(window_class, "", pid) if w["visible"]), None),
+            timeout=timeout, message=f"a visible {window_class or 'top-level'} window of {Path(program).name}")
+        return Program(self.driver, pid, window["hwnd"])
+
+    def start_game_window(self, x=None, y=None):
+        args = [] if x is None else ["--pos", str(x), str(y)]
+        return self.start_program(game_window_exe(), *args, window_class="KORVAL")
+
+    def start_quib(self):
+        """Starts quib.exe; returns a QuibMain once its main window is visible."""
+        program = self.start_program(quib_exe(), window_class=QuibMain.WINDOW_CLASS)
+        return QuibMain(self.driver, program.pid, program.hwnd)
+
+    def x_window(self, hwnd):
+        """The X window Wine made for a top-level window."""
+        return wait_until(lambda: self.driver.info(hwnd)["xwin"], message="the window's X window")
+
+    def screenshot(self, name=None):
+        """Screen grab; kept as STATE_DIR/screenshots/<test>[-name].png for inspection."""
+        suffix = f"-{name}" if name else ""
+        return self.session.screenshot(self.session.state_dir / "screenshots" / f"{self.id()}{suffix}.png")
+
+    def screenshot_when(self, ready, timeout=DEFAULT_TIMEOUT, message="the screen to be drawn", name=None):
+        """Grabs the screen until ready(image) holds (windows paint a little
+        after they appear); returns that image, also saved like screenshot()."""
+        last = []
+
+        def grab():
+            last[:] = [self.session.screenshot()]
+            return ready(last[0])
+
+        wait_until(grab, timeout=timeout, interval=0.05, message=message)
+        return self.screenshot(name) if name else last[0]
+
+
+def main():
+    unittest.main(verbosity=2)
