@@ -1,0 +1,65 @@
+// Where the four overlays go, worked out from the game window's rectangle and
+// the player's position shifts. Pure arithmetic: the window system is asked
+// for the game rectangle elsewhere and the result is applied elsewhere.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/settings.h"
+#include "overlay/geometry.h"
+
+namespace quib::overlay {
+
+// The four overlays in the order the rest of the program counts them. Overlay
+// i takes its own adjustment from OverlayAdjusts element i + 1; element 0
+// belongs to the whole group.
+enum OverlayId : int {
+    kProtractor = 0,  // wind-angle chart
+    kTickScale = 1,   // gauge chart
+    kGrid = 2,        // ground chart
+    kLongRuler = 3,   // cell ruler
+};
+inline constexpr int kOverlayCount = 4;
+
+// A window's place on the screen: top-left corner and size, in pixels.
+struct WindowBox {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    friend bool operator==(const WindowBox&, const WindowBox&) = default;
+};
+
+struct Placement {
+    std::array<WindowBox, kOverlayCount> windows{};
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// Client sizes of the three overlays whose size never changes (their pictures
+// sit at the top-left corner, the rest is black). The long ruler is sized from
+// the game window.
+inline constexpr WindowBox kProtractorSize{0, 0, 109, 108};
+inline constexpr WindowBox kTickScaleSize{0, 0, 85, 23};
+inline constexpr WindowBox kGridSize{0, 0, 79, 51};
+// The long ruler's size before its first placement.
+inline constexpr WindowBox kLongRulerStartSize{0, 0, 314, 31};
+
+// Places the overlays relative to the game window's outer rectangle (all zero
+// when there is no game window):
+//   protractor  right - 103, bottom - 111
+//   tick scale  left + 431,  bottom - 68
+//   grid        left + 26,   bottom - 82
+//   long ruler  left + 4, (top + bottom + its OffsetY) / 2,
+//               width |right - left - 8|, height |bottom - top - 8| / 30
+// after shifting the game rectangle by element 0's offsets and each overlay by
+// its own element's offsets. The ruler's halved top and one-thirtieth height
+// are rounded to the nearest whole pixel, halves upwards (towards the larger
+// value), and the height is at least 1 pixel; so a game window of 808 by 608
+// gives the ruler picture's natural 800 by 20. Results beyond the 32-bit range
+// (never reached with real screens) saturate.
+Placement PlaceOverlays(const Rect& gameWindowRect, const OverlayAdjustArray& adjusts);
+
+}  // namespace quib::overlay
