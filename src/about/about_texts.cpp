@@ -1,0 +1,16 @@
+#include "about/about_texts.h"
+
+#include "app/version.h"
+
+namespace quib::about {
+
+std::string AboutCaption() { return std::string(kAppTitle) + kCaptionSuffix; }
+
+std::string AboutTitle() { return kAppTitle; }
+
+std::string VersionLabel() {
+    return "Version" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
+}
+
+}  // namespace quib::about

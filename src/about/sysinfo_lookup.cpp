@@ -1,0 +1,132 @@
+#include "about/sysinfo_lookup.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "calc/number_format.h"
+#include "calc/number_parse.h"
+
+namespace quib::about {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A text value: UTF-16LE code units without the terminating NUL. A stray
+// surrogate becomes U+FFFD; a trailing odd byte is ignored.
+std::string TextOfValue(const std::vector<std::uint8_t>& bytes) {
+    std::vector<char16_t> units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    }
+    if (!units.empty() && units.back() == 0) {
+        units.pop_back();
+    }
+    std::string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
+            AppendUtf8(text, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{units[i + 1]} - 0xDC00));
+            ++i;
+        } else if (unit >= 0xD800 && unit < 0xE000) {
+            AppendUtf8(text, 0xFFFD);
+        } else {
+            AppendUtf8(text, unit);
+        }
+    }
+    return text;
+}
+
+// A number value read as characters, one per byte without a terminating NUL,
+// from the last to the first, each written as its hexadecimal code (upper
+// case, no leading zeros) after what KeyVal already holds; the whole is then
+// read as an &h number and written as a plain number.
+std::string NumberOfValue(std::vector<std::uint8_t> bytes, const std::string& keyVal) {
+    if (!bytes.empty() && bytes.back() == 0) {
+        bytes.pop_back();
+    }
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string hex = keyVal;
+    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it) {
+        if (*it >= 0x10) {
+            hex += kHexDigits[*it >> 4];
+        }
+        hex += kHexDigits[*it & 0x0F];
+    }
+    const calc::ParsedNumber number = calc::ParseNumber("&h" + hex);
+    return calc::FormatGeneral(number.fits ? number.value : 0);
+}
+
+}  // namespace
+
+bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot KeyRoot, std::string_view KeyName,
+                 std::string_view SubKeyRef, std::string& KeyVal) {
+    const std::optional<RegistryKey> key = registry.openKey(KeyRoot, KeyName, kKeyRead);
+    if (!key) {
+        KeyVal.clear();
+        return false;
+    }
+    const RegistryValue value = registry.queryValue(*key, SubKeyRef);
+    bool read = false;
+    if (!value.ok) {
+        KeyVal.clear();
+    } else {
+        if (value.type == kRegSz) {
+            KeyVal = TextOfValue(value.bytes);
+        } else if (value.type == kRegDword) {
+            KeyVal = NumberOfValue(value.bytes, KeyVal);
+        }
+        read = true;
+    }
+    registry.closeKey(*key);
+    return read;
+}
+
+std::function<bool(RegistryRoot, std::string_view, std::string_view, std::string&)> RegistryLookup(
+    RegistryFunctions registry) {
+    return [registry = std::move(registry)](RegistryRoot root, std::string_view keyName,
+                                            std::string_view valueName, std::string& keyVal) {
+        return GetKeyValue(registry, root, keyName, valueName, keyVal);
+    };
+}
+
+SysInfoOutcome StartSysInfo(const SysInfoServices& services) {
+    try {
+        std::string path;
+        if (!services.getKeyValue(RegistryRoot::LocalMachine, kViewerKey, kViewerValue, path)) {
+            if (!services.getKeyValue(RegistryRoot::LocalMachine, kViewerFolderKey, kViewerFolderValue, path)) {
+                return {};
+            }
+            // The second key names the viewer's folder.
+            const std::string file = path + kViewerFileName;
+            if (!services.fileExists(file)) {
+                return {};
+            }
+            path = file;
+        }
+        if (!services.startProgram(path)) {
+            return {};
+        }
+        return {true, path};
+    } catch (...) {  // whatever went wrong, the player gets the message
+        return {};
+    }
+}
+
+}  // namespace quib::about

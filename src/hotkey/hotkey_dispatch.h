@@ -1,0 +1,48 @@
+// The two global hotkeys: which keys they are, what each id does, and what the
+// player is told when another program already holds one of the keys.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "app/settings.h"
+
+namespace quib::hotkey {
+
+struct HotkeyBinding {
+    int id;                  // the id passed to the window system and back in the hotkey message
+    unsigned virtualKey;     // virtual-key code
+    unsigned modifiers;      // modifier flags; none for both keys
+    const char* keyName;     // as the player knows the key
+    const char* lostFeature; // what does not work while the key is taken
+};
+
+inline constexpr int kToggleOverlaysId = 0;
+inline constexpr int kMeasureWindId = 1;
+// Never registered; a hotkey message with this id that something else posts
+// measures like F9.
+inline constexpr int kMeasureWindAltId = 2;
+
+inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
+    {kToggleOverlaysId, 20, 0, "Caps Lock", "オーバーレイ図の表示・非表示をキーで切り替えられません。"},
+    {kMeasureWindId, 120, 0, "F9", "マウス位置からの風角の測定ができません。"},
+}};
+
+enum class HotkeyAction {
+    None,            // unknown id: nothing happens
+    OverlaysToggled, // OverlayOn flipped; the timer shows or hides the overlays on its next tick
+    MeasureWind,     // the window reads the cursor and the game window and calls getdig
+};
+
+// Acts on one hotkey message: id 0 flips OverlayOn, ids 1 and 2 ask for a
+// measurement, any other id does nothing.
+HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings);
+
+// The one start-up message for the hotkeys that could not be registered
+// (their ids), naming each key and what will not work; empty when every
+// registration succeeded. Ids outside the table are ignored.
+std::string HotkeyTakenMessage(std::span<const int> takenIds);
+
+}  // namespace quib::hotkey

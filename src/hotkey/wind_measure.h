@@ -1,0 +1,37 @@
+// Turns the mouse position on the protractor overlay into a wind angle and a
+// wind sign. The window side reads the cursor and the game window, calls
+// getdig and writes the texts it returns.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/settings.h"
+#include "overlay/geometry.h"
+
+namespace quib::hotkey {
+
+// The texts one measurement gives the main window, in the order they must be
+// written: the diagnostic box first, then the wind box, then the angle box.
+// A box whose optional is empty keeps its text. Every write to the wind and
+// angle boxes recalculates the rows through the boxes' change handling.
+struct MeasureResult {
+    std::string diagnostic;                // Text22: "x y", the screen position passed in
+    std::optional<std::string> windText;   // Text3: the wind force with its new sign
+    std::optional<std::string> angleText;  // Text4: the wind angle, never empty
+};
+
+// The protractor's centre, as a pixel of its picture counted from the
+// protractor window's top-left corner.
+inline constexpr int kProtractorCentreX = 50;
+inline constexpr int kProtractorCentreY = 51;
+
+// Measures the wind at the cursor (screen pixels). gameWindow is the game's
+// outer rectangle (all zero without a game window); settings supplies the
+// group and protractor shifts (adjust records 0 and 1), the twips factors and
+// the angle convention; windText is the current text of the wind box.
+MeasureResult getdig(Point cursor, const Rect& gameWindow, const Settings& settings,
+                     std::string_view windText);
+
+}  // namespace quib::hotkey

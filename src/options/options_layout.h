@@ -1,0 +1,76 @@
+// The options dialog's texts, scroll ranges and control positions. Positions
+// are in twips (left, top, width, height); the window side converts them
+// with the screen's twips factors.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quib::options {
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct ScrollRange {
+    std::int32_t minimum;
+    std::int32_t maximum;
+    std::int32_t pageStep;
+};
+
+inline constexpr const char* kCaption = "ｵﾌﾟｼｮﾝ";
+
+// Client area: 103 by 254 pixels at 15 twips per pixel.
+inline constexpr int kClientWidthTwips = 1545;
+inline constexpr int kClientHeightTwips = 3810;
+
+// The chart list: index k edits element k of OverlayAdjusts (0: all four
+// overlays, 1..4: the protractor, the tick scale, the grid, the long ruler).
+inline constexpr int kChartCount = 5;
+inline constexpr std::array<const char*, kChartCount> kChartItems{
+    "全体図", "風角図", "ゲージ図", "地場図", "マス定規"};
+inline constexpr std::array<const char*, 2> kAngleConventionItems{"風角1", "風角2"};
+inline constexpr std::array<const char*, 3> kTomaFormulaItems{"トマ公式1", "トマ公式2", "トマ公式3"};
+inline constexpr std::array<const char*, 2> kBsFormulaItems{"素BS式1", "素BS式2"};
+
+// The three rows of a label, a read-only box and a scroll bar, top to bottom.
+// Each row is captioned by the field it edits.
+inline constexpr int kRowCount = 3;
+inline constexpr int kAlphaRow = 0;    // Alpha
+inline constexpr int kOffsetXRow = 1;  // OffsetX, the horizontal shift
+inline constexpr int kOffsetYRow = 2;  // OffsetY, the vertical shift
+inline constexpr std::array<const char*, kRowCount> kRowLabels{"透明度", "横位置", "縦位置"};
+inline constexpr std::array<ScrollRange, kRowCount> kRowScrollRanges{{
+    {0, 255, 10},
+    {-400, 400, 10},
+    {-400, 400, 10},
+}};
+
+inline constexpr TwipsRect kChartListPos{120, 120, 1335, 300};
+inline constexpr std::array<TwipsRect, kRowCount> kRowLabelPos{{
+    {120, 480, 615, 255},
+    {120, 1200, 615, 255},
+    {120, 1920, 615, 255},
+}};
+inline constexpr std::array<TwipsRect, kRowCount> kRowBoxPos{{
+    {840, 480, 615, 270},
+    {840, 1200, 615, 270},
+    {840, 1920, 615, 270},
+}};
+inline constexpr std::array<TwipsRect, kRowCount> kRowScrollPos{{
+    {120, 840, 1335, 255},
+    {120, 1560, 1335, 255},
+    {120, 2280, 1335, 255},
+}};
+inline constexpr TwipsRect kAngleConventionListPos{120, 2640, 1335, 300};
+// The separator line runs from (120, 3000) to (1440, 3000).
+inline constexpr int kSeparatorLeftTwips = 120;
+inline constexpr int kSeparatorRightTwips = 1440;
+inline constexpr int kSeparatorTopTwips = 3000;
+inline constexpr TwipsRect kTomaFormulaListPos{120, 3120, 1335, 300};
+inline constexpr TwipsRect kBsFormulaListPos{120, 3480, 1335, 300};
+
+}  // namespace quib::options

@@ -1,0 +1,112 @@
+#include "options/options_rules.h"
+
+#include "calc/number_format.h"
+#include "calc/number_parse.h"
+
+namespace quib::options {
+namespace {
+
+bool IsChart(int chart) { return chart >= 0 && chart < kChartCount; }
+
+std::array<std::int32_t, kRowCount> RowsOf(const OverlayAdjust& record) {
+    return {record.Alpha, record.OffsetX, record.OffsetY};
+}
+
+std::int32_t& FieldOfRow(OverlayAdjust& record, int row) {
+    switch (row) {
+        case kAlphaRow:
+            return record.Alpha;
+        case kOffsetXRow:
+            return record.OffsetX;
+        default:
+            return record.OffsetY;
+    }
+}
+
+// Formula 3 runs for every TomaFormula other than 0 and 1, and the second
+// back-spin formula for every BsFormula other than 0: the lists show that.
+int TomaListIndex(std::int16_t tomaFormula) { return tomaFormula == 0 || tomaFormula == 1 ? tomaFormula : 2; }
+int BsListIndex(std::int16_t bsFormula) { return bsFormula == 0 ? 0 : 1; }
+
+}  // namespace
+
+OptionsDialogState LoadOptionsDialog(const Settings& settings) {
+    OptionsDialogState state;
+    state.chart = 0;
+    state.rows = RowsOf(settings.OverlayAdjusts[0]);
+    state.angleConvention = settings.AngleMode ? 0 : 1;
+    state.tomaFormula = TomaListIndex(settings.TomaFormula);
+    state.bsFormula = BsListIndex(settings.BsFormula);
+    return state;
+}
+
+void SelectChart(OptionsDialogState& state, const Settings& settings, int chart) {
+    state.chart = chart;
+    if (IsChart(chart)) {
+        state.rows = RowsOf(settings.OverlayAdjusts[static_cast<std::size_t>(chart)]);
+    }
+}
+
+ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value) {
+    ScrollEffect effect;
+    if (row < 0 || row >= kRowCount) {
+        return effect;
+    }
+    state.rows[static_cast<std::size_t>(row)] = value;
+    if (IsChart(state.chart)) {
+        FieldOfRow(settings.OverlayAdjusts[static_cast<std::size_t>(state.chart)], row) = value;
+    }
+
+    if (row != kAlphaRow) {
+        effect.replaceOverlays = true;
+    } else if (state.chart == 0) {
+        // The whole group's transparency goes to each of the four overlays.
+        for (int overlay = 1; overlay < kChartCount; ++overlay) {
+            effect.restyles.push_back({overlay, 0});
+        }
+    } else if (IsChart(state.chart)) {
+        effect.restyles.push_back({state.chart, state.chart});
+    }
+    return effect;
+}
+
+ChoiceEffect ChooseTomaFormula(OptionsDialogState& state, Settings& settings, int index) {
+    if (index < 0 || index >= static_cast<int>(kTomaFormulaItems.size())) {
+        return {};
+    }
+    state.tomaFormula = index;
+    settings.TomaFormula = static_cast<std::int16_t>(index);
+    return {std::nullopt, true};
+}
+
+ChoiceEffect ChooseBsFormula(OptionsDialogState& state, Settings& settings, int index) {
+    if (index < 0 || index >= static_cast<int>(kBsFormulaItems.size())) {
+        return {};
+    }
+    state.bsFormula = index;
+    settings.BsFormula = static_cast<std::int16_t>(index);
+    return {std::nullopt, true};
+}
+
+ChoiceEffect ChooseAngleConvention(OptionsDialogState& state, Settings& settings, int index,
+                                   std::string_view angleText) {
+    if (index < 0 || index >= static_cast<int>(kAngleConventionItems.size())) {
+        return {};
+    }
+    state.angleConvention = index;
+    const bool angleAsTyped = index == 0;
+    ChoiceEffect effect{std::nullopt, true};
+    if (settings.AngleMode == angleAsTyped) {
+        return effect;
+    }
+    // The convention changes before the box is rewritten, so the
+    // recalculation the box sets off already reads the new convention.
+    settings.AngleMode = angleAsTyped;
+    const calc::ParsedNumber typed = calc::ParseNumber(angleText);
+    if (typed.fits) {  // a number too large for a double is left as typed
+        effect.angleText = calc::FormatGeneral(90 - typed.value);
+    }
+    return effect;
+}
+
+}  // namespace quib::options

@@ -1,0 +1,81 @@
+// What the options dialog shows and what each of its controls does to the
+// settings. The window side keeps one OptionsDialogState, shows it, and
+// carries out the effects these functions return (re-place or re-style the
+// overlays, write the angle box, recalculate).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/settings.h"
+#include "options/options_layout.h"
+
+namespace quib::options {
+
+// The dialog's selections and row values. Each row's read-only box shows its
+// value as a decimal integer and its scroll bar stands at the same value, so
+// box and scroll bar never disagree.
+struct OptionsDialogState {
+    int chart = 0;                               // chart list index; outside 0..4 no chart is selected
+    std::array<std::int32_t, kRowCount> rows{};  // Alpha, OffsetX, OffsetY of the selected chart
+    int angleConvention = 0;                     // 0 "風角1": angle typed as is; 1 "風角2": 90 minus it
+    int tomaFormula = 2;                         // index into kTomaFormulaItems
+    int bsFormula = 0;                           // index into kBsFormulaItems
+
+    friend bool operator==(const OptionsDialogState&, const OptionsDialogState&) = default;
+};
+
+// One overlay to re-style with SetTransparency: overlay 1..4 is the
+// protractor, the tick scale, the grid, the long ruler; element is the
+// OverlayAdjusts record whose Alpha it takes.
+struct OverlayRestyle {
+    int overlay;
+    int element;
+
+    friend bool operator==(const OverlayRestyle&, const OverlayRestyle&) = default;
+};
+
+// What the window does after a scroll bar change.
+struct ScrollEffect {
+    bool replaceOverlays = false;         // place all overlays again (a shift changed)
+    std::vector<OverlayRestyle> restyles; // in this order (a transparency changed)
+};
+
+// What the window does after a choice in one of the formula or angle lists:
+// first write the angle box (when set), then recalculate every row.
+struct ChoiceEffect {
+    std::optional<std::string> angleText;
+    bool recalculate = false;
+};
+
+// The dialog as it loads: "全体図" selected with element 0's values in the
+// boxes and scroll bars, and the formula and angle lists at the entries of
+// the current settings. Loading changes no setting.
+OptionsDialogState LoadOptionsDialog(const Settings& settings);
+
+// A chart chosen in the chart list: boxes and scroll bars show its stored
+// values. An index outside the list selects no chart and keeps the rows.
+void SelectChart(OptionsDialogState& state, const Settings& settings, int chart);
+
+// Scroll bar `row` moved to `value`: the row shows it and only its own field
+// of the selected chart's record takes it. A shift re-places all overlays; a
+// transparency re-styles the chart's overlay, or all four with element 0.
+ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value);
+
+// "トマ公式1".."トマ公式3": TomaFormula = index, then recalculate.
+ChoiceEffect ChooseTomaFormula(OptionsDialogState& state, Settings& settings, int index);
+
+// "素BS式1", "素BS式2": BsFormula = index, then recalculate.
+ChoiceEffect ChooseBsFormula(OptionsDialogState& state, Settings& settings, int index);
+
+// "風角1" (index 0) or "風角2" (1). When the convention changes, the angle
+// box is rewritten as 90 minus its leading number, so the wind angle the rows
+// use stays the same. Always recalculates. angleText is the angle box's text.
+ChoiceEffect ChooseAngleConvention(OptionsDialogState& state, Settings& settings, int index,
+                                   std::string_view angleText);
+
+}  // namespace quib::options

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "options/options_rules.h"
+
+namespace quib::options {
+namespace {
+
+TEST(OptionsLoad, FirstShowAfterStartUp) {
+    const Settings settings = StartSettings();
+    const OptionsDialogState state = LoadOptionsDialog(settings);
+    EXPECT_EQ(state.chart, 0);
+    EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{100, 0, 0}));
+    EXPECT_EQ(state.angleConvention, 0);  // "風角1"
+    EXPECT_EQ(state.tomaFormula, 2);      // "トマ公式3"
+    EXPECT_EQ(state.bsFormula, 0);        // "素BS式1"
+}
+
+TEST(OptionsLoad, ReloadShowsCurrentSettingsAndChangesNone) {
+    Settings settings = StartSettings();
+    settings.TomaFormula = 0;
+    settings.BsFormula = 1;
+    settings.AngleMode = false;
+    settings.OverlayAdjusts[0] = {80, 5, -7};  // Alpha, OffsetY, OffsetX
+    const Settings before = settings;
+
+    const OptionsDialogState state = LoadOptionsDialog(settings);
+    EXPECT_EQ(settings, before);
+    EXPECT_EQ(state.chart, 0);
+    EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{80, -7, 5}));  // transparency, 横位置, 縦位置
+    EXPECT_EQ(state.angleConvention, 1);
+    EXPECT_EQ(state.tomaFormula, 0);
+    EXPECT_EQ(state.bsFormula, 1);
+}
+
+TEST(OptionsCharts, SwitchingShowsThatChartsValuesAndScrollStoresOnlyItsField) {
+    Settings settings = StartSettings();
+    settings.OverlayAdjusts[3] = {70, 3, -4};
+    OptionsDialogState state = LoadOptionsDialog(settings);
+    ChangeScroll(state, settings, kAlphaRow, 40);  // "全体図" changed first
+
+    SelectChart(state, settings, 3);  // "地場図"
+    EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{70, -4, 3}));
+
+    ChangeScroll(state, settings, kOffsetXRow, 9);
+    EXPECT_EQ(settings.OverlayAdjusts[3], (OverlayAdjust{70, 3, 9}));
+    EXPECT_EQ(settings.OverlayAdjusts[0], (OverlayAdjust{40, 0, 0}));
+    EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{70, 9, 3}));
+
+    SelectChart(state, settings, 0);
+    EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{40, 0, 0}));
+}
+
+struct ScrollCase {
+    const char* name;
+    int chart;
+    int row;
+    std::int32_t value;
+    std::size_t changedElement;
+    OverlayAdjust changedTo;
+    bool replace;
+    std::vector<OverlayRestyle> restyles;
+};
+
+class OptionsScroll : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(OptionsScroll, StoresOneFieldAndSaysWhatToRedo) {
+    const ScrollCase& c = GetParam();
+    Settings settings = StartSettings();
+    OptionsDialogState state = LoadOptionsDialog(settings);
+    SelectChart(state, settings, c.chart);
+
+    Settings expected = settings;
+    expected.OverlayAdjusts[c.changedElement] = c.changedTo;
+    const ScrollEffect effect = ChangeScroll(state, settings, c.row, c.value);
+
+    EXPECT_EQ(settings, expected);
+    EXPECT_EQ(state.rows[static_cast<std::size_t>(c.row)], c.value);
+    EXPECT_EQ(effect.replaceOverlays, c.replace);
+    EXPECT_EQ(effect.restyles, c.restyles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, OptionsScroll,
+    ::testing::Values(
+        ScrollCase{"ProtractorTransparency", 1, kAlphaRow, 40, 1, {40, 0, 0}, false, {{1, 1}}},
+        ScrollCase{"AllTransparency", 0, kAlphaRow, 40, 0, {40, 0, 0}, false, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        ScrollCase{"AllShiftRight", 0, kOffsetXRow, 20, 0, {100, 0, 20}, true, {}},
+        ScrollCase{"AllShiftDown", 0, kOffsetYRow, 20, 0, {100, 20, 0}, true, {}},
+        ScrollCase{"RulerTransparency", 4, kAlphaRow, 255, 4, {255, 0, 0}, false, {{4, 4}}},
+        ScrollCase{"GridShiftUp", 3, kOffsetYRow, -400, 3, {100, -400, 0}, true, {}}),
+    [](const ::testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+
+TEST(OptionsAngleConvention, ThirtyBecomesSixtyAndBack) {
+    Settings settings = StartSettings();
+    OptionsDialogState state = LoadOptionsDialog(settings);
+
+    const ChoiceEffect toNinetyMinus = ChooseAngleConvention(state, settings, 1, "30");
+    EXPECT_FALSE(settings.AngleMode);
+    EXPECT_EQ(toNinetyMinus.angleText, "60");
+    EXPECT_TRUE(toNinetyMinus.recalculate);
+
+    const ChoiceEffect back = ChooseAngleConvention(state, settings, 0, "60");
+    EXPECT_TRUE(settings.AngleMode);
+    EXPECT_EQ(back.angleText, "30");
+    EXPECT_TRUE(back.recalculate);
+    EXPECT_EQ(state.angleConvention, 0);
+}
+
+TEST(OptionsAngleConvention, RewriteUsesLeadingNumber) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> rewritten;
+    };
+    const Case cases[] = {{"12.5deg", "77.5"}, {"", "90"}, {"abc", "90"}, {"120", "-30"}, {"1e999", std::nullopt}};
+    for (const Case& c : cases) {
+        Settings settings = StartSettings();
+        OptionsDialogState state = LoadOptionsDialog(settings);
+        EXPECT_EQ(ChooseAngleConvention(state, settings, 1, c.typed).angleText, c.rewritten) << c.typed;
+        EXPECT_FALSE(settings.AngleMode) << c.typed;
+    }
+}
+
+TEST(OptionsAngleConvention, SameConventionOnlyRecalculates) {
+    Settings settings = StartSettings();
+    OptionsDialogState state = LoadOptionsDialog(settings);
+    const ChoiceEffect effect = ChooseAngleConvention(state, settings, 0, "30");
+    EXPECT_EQ(effect.angleText, std::nullopt);
+    EXPECT_TRUE(effect.recalculate);
+    EXPECT_EQ(settings, StartSettings());
+}
+
+TEST(OptionsFormulas, ChoiceSetsIndexAndRecalculates) {
+    Settings settings = StartSettings();
+    OptionsDialogState state = LoadOptionsDialog(settings);
+
+    EXPECT_TRUE(ChooseTomaFormula(state, settings, 0).recalculate);  // "トマ公式1"
+    EXPECT_EQ(settings.TomaFormula, 0);
+    EXPECT_TRUE(ChooseBsFormula(state, settings, 1).recalculate);  // "素BS式2"
+    EXPECT_EQ(settings.BsFormula, 1);
+    EXPECT_EQ(state.tomaFormula, 0);
+    EXPECT_EQ(state.bsFormula, 1);
+
+    // A reload keeps both choices.
+    const OptionsDialogState reloaded = LoadOptionsDialog(settings);
+    EXPECT_EQ(reloaded.tomaFormula, 0);
+    EXPECT_EQ(reloaded.bsFormula, 1);
+
+    // No item chosen: nothing changes.
+    const Settings before = settings;
+    EXPECT_FALSE(ChooseTomaFormula(state, settings, -1).recalculate);
+    EXPECT_FALSE(ChooseBsFormula(state, settings, 2).recalculate);
+    EXPECT_EQ(settings, before);
+}
+
+TEST(OptionsLayout, RowsCaptionedByTheFieldTheyEdit) {
+    Settings settings = StartSettings();
+    OptionsDialogState state = LoadOptionsDialog(settings);
+    ChangeScroll(state, settings, kOffsetXRow, 5);
+    ChangeScroll(state, settings, kOffsetYRow, 7);
+    EXPECT_STREQ(kRowLabels[kOffsetXRow], "横位置");
+    EXPECT_EQ(settings.OverlayAdjusts[0].OffsetX, 5);
+    EXPECT_STREQ(kRowLabels[kOffsetYRow], "縦位置");
+    EXPECT_EQ(settings.OverlayAdjusts[0].OffsetY, 7);
+    EXPECT_STREQ(kRowLabels[kAlphaRow], "透明度");
+}
+
+}  // namespace
+}  // namespace quib::options
