@@ -5,6 +5,11 @@
 #include "calc/result_rows.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
+#include "hotkey/hotkey_dispatch.h"
+#include "hotkey/wind_measure.h"
+#include "overlay/game_window_win32.h"
+#include "app/version.h"
+#include "win32/text_win32.h"
 
 namespace quib {
 namespace {
@@ -28,10 +33,14 @@ int Application::Run(int showCommand) {
     main_->StartTimer();
 
     InitInputs();
+    overlays_.emplace(instance_, settings_.OverlayAdjusts);
     // The rows show their labels, not results, until the first edit.
     InitInputs();
+    SetPosition();
+    hotkeys_.emplace(main_->Handle());
 
     main_->Show(showCommand);
+    TellTakenHotkeys();
 
     MSG msg{};
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -74,12 +83,53 @@ void Application::OnInputChanged(int) { Calculate(); }
 
 void Application::OnPmaxLeft() { Calculate(); }
 
+void Application::SetPosition() {
+    if (overlays_) overlays_->FollowGame(settings_.OverlayAdjusts);
+}
+
 void Application::OnCommand(int) {}
 
-void Application::OnTimerTick() {}
+// While the overlays are on they follow the game window; a tick in which
+// nothing moved asks the window system only where the game is.
+void Application::OnTimerTick() {
+    if (!overlays_) return;
+    if (settings_.OverlayOn)
+        SetPosition();
+    else
+        overlays_->HideAll();
+}
 
-void Application::OnHotkey(int) {}
+void Application::OnHotkey(int id) {
+    if (hotkey::HandleHotkey(static_cast<std::uint64_t>(id), settings_) == hotkey::HotkeyAction::MeasureWind)
+        MeasureWindAtCursor();
+}
 
-void Application::OnClosing() {}
+// The wind box is written before the angle box; each write recalculates the
+// rows through the box's change handling.
+void Application::MeasureWindAtCursor() {
+    POINT cursor{0, 0};
+    ::GetCursorPos(&cursor);
+    const hotkey::MeasureResult result = hotkey::getdig(Point{cursor.x, cursor.y}, overlay::GetGameWindowRect(),
+                                                        settings_, main_->Text(3));
+    main_->SetText(mainform::kDiagnosticText, result.diagnostic);
+    if (result.windText) main_->SetText(3, *result.windText);
+    if (result.angleText) main_->SetText(4, *result.angleText);
+}
+
+// Once, at start-up: a key another program holds is named, with what will
+// not work without it; the other key works as usual.
+void Application::TellTakenHotkeys() {
+    const std::string message = hotkey::HotkeyTakenMessage(hotkeys_->TakenIds());
+    if (message.empty()) return;
+    ::MessageBoxW(main_->Handle(), win32::Widen(message).c_str(), win32::Widen(kAppTitle).c_str(),
+                  MB_OK | MB_ICONWARNING);
+}
+
+// Shut-down: the overlays go, then both hotkeys are released while the main
+// window still exists.
+void Application::OnClosing() {
+    overlays_.reset();
+    hotkeys_.reset();
+}
 
 }  // namespace quib

@@ -7,6 +7,8 @@
 
 #include "app/main_window_win32.h"
 #include "app/settings.h"
+#include "hotkey/hotkey_registration_win32.h"
+#include "overlay/overlay_windows_win32.h"
 
 namespace quib {
 
@@ -23,8 +25,13 @@ public:
     // Reads the seven boxes, runs the calculators and shows the rows.
     void Calculate();
 
+    // Places the four overlays over the game window and shows them.
+    void SetPosition();
+
 private:
     void InitInputs();
+    void MeasureWindAtCursor();
+    void TellTakenHotkeys();
     bool PumpDialogMessage(MSG& msg);
 
     // MainWindowEvents
@@ -38,6 +45,8 @@ private:
     HINSTANCE instance_;
     Settings settings_;
     std::optional<MainWindow> main_;
+    std::optional<overlay::OverlayWindows> overlays_;
+    std::optional<hotkey::HotkeyRegistration> hotkeys_;
 };
 
 }  // namespace quib
