@@ -1,0 +1,90 @@
+// quib-bench-calc: the cost of one full recalculation, seven input texts to
+// fourteen row texts, as the main window performs it on every keystroke.
+//
+//   quib-bench-calc              nanoseconds per recalculation, per case
+//   quib-bench-calc --runs N [--case K]
+//                                exactly N recalculations of the case mix (or
+//                                of case K only) and nothing else, for
+//                                counting instructions (calc-instructions.sh)
+//   quib-bench-calc --cases      the case names, one a line
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "app/settings.h"
+#include "calc/run_shots.h"
+#include "calc/shot_inputs.h"
+
+namespace {
+
+using quib::calc::InputTexts;
+
+struct Case {
+    const char* name;
+    InputTexts texts;
+};
+
+// Start values, typical edits, and the rows that fail at a zero club maximum.
+const std::vector<Case> kCases = {
+    {"start values", quib::calc::kStartInputTexts},
+    {"side wind", {"230", "4", "3", "45", "90", "2", "250"}},
+    {"fractions", {"187.5", "-6.5", "-4.5", "27.5", "95", "-1.5", "243.5"}},
+    {"long shot", {"290", "12", "7", "80", "85", "3", "255"}},
+    {"Pmax 30", {"210", "0", "1", "0", "100", "0", "30"}},
+};
+
+// Keeps the rows alive so that nothing is optimised away.
+std::size_t Sink(const quib::calc::RowTexts& rows) {
+    std::size_t n = 0;
+    for (const auto& row : rows) n += row.size();
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const quib::Settings settings = quib::StartSettings();
+    std::size_t checksum = 0;
+
+    if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--runs") == 0) {
+        const long runs = std::strtol(argv[2], nullptr, 10);
+        long only = -1;
+        if (argc == 5) {
+            only = std::strtol(argv[4], nullptr, 10);
+            if (std::strcmp(argv[3], "--case") != 0 || only < 0 || only >= static_cast<long>(kCases.size())) {
+                std::fprintf(stderr, "usage: quib-bench-calc --runs N [--case 0..%zu]\n", kCases.size() - 1);
+                return 2;
+            }
+        }
+        for (long i = 0; i < runs; ++i) {
+            const long k = only >= 0 ? only : i % static_cast<long>(kCases.size());
+            checksum += Sink(quib::calc::Recalculate(kCases[static_cast<std::size_t>(k)].texts, settings));
+        }
+        return checksum == 1 ? 1 : 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--cases") == 0) {
+        for (const Case& c : kCases) std::printf("%s\n", c.name);
+        return 0;
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: quib-bench-calc [--runs N [--case K] | --cases]\n");
+        return 2;
+    }
+
+    constexpr int kRuns = 200000;
+    std::printf("%-14s %s\n", "case", "ns per recalculation (best of 5 runs of 200000)");
+    for (const Case& c : kCases) {
+        double best = 1e300;
+        for (int rep = 0; rep < 5; ++rep) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kRuns; ++i) checksum += Sink(quib::calc::Recalculate(c.texts, settings));
+            const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+            if (elapsed.count() / kRuns < best) best = elapsed.count() / kRuns;
+        }
+        std::printf("%-14s %.0f\n", c.name, best);
+    }
+    return checksum == 1 ? 1 : 0;
+}

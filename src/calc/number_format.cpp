@@ -1,0 +1,185 @@
+#include "calc/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace quib::calc {
+namespace {
+
+constexpr const char* kNotFinite = "----";
+
+// A positive finite magnitude as its 15 significant digits: the value is
+// 0.d1 d2 ... d15 times ten to the power `point`.
+struct Digits15 {
+    char digit[15];
+    int point;
+};
+
+Digits15 SignificantDigits(double magnitude) {
+    char text[32];
+    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
+    const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+    Digits15 d{};
+    d.digit[0] = text[0];
+    for (int i = 1; i < 15; ++i) d.digit[i] = text[i + 1];
+    const char* e = text + 17;  // the sign after the 'e'
+    int exponent = 0;
+    for (const char* p = e + 1; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    d.point = (*e == '-' ? -exponent : exponent) + 1;
+    return d;
+}
+
+// Writes the magnitude rounded to `decimals` places from its 15 significant
+// digits, halves away from zero: integer digits (at least one), then "." and
+// the decimals. Returns the end, and tells whether anything but zeros came
+// out.
+char* WriteRoundedDigits(double magnitude, int decimals, char* out, bool& nonzero) {
+    const Digits15 d = SignificantDigits(magnitude);
+    // The digits of the rounded value in units of 10^-decimals.
+    int keep = d.point + decimals;
+    char units[kFixed2MaxChars];
+    int count = 0;
+    if (keep >= 15) {
+        for (int i = 0; i < 15; ++i) units[count++] = d.digit[i];
+        for (int i = 15; i < keep; ++i) units[count++] = '0';
+    } else if (keep >= 0) {
+        for (int i = 0; i < keep; ++i) units[count++] = d.digit[i];
+        if (d.digit[keep] >= '5') {
+            int i = count - 1;
+            while (i >= 0 && units[i] == '9') units[i--] = '0';
+            if (i >= 0) {
+                ++units[i];
+            } else {
+                for (int j = count; j > 0; --j) units[j] = units[j - 1];
+                units[0] = '1';
+                ++count;
+            }
+        }
+    }
+    nonzero = false;
+    for (int i = 0; i < count; ++i) nonzero = nonzero || units[i] != '0';
+
+    // Pad with leading zeros so that at least one integer digit stands.
+    const int integerDigits = count - decimals > 0 ? count - decimals : 1;
+    const int padding = integerDigits + decimals - count;
+    int i = 0;
+    for (int k = 0; k < integerDigits; ++k, ++i) *out++ = i < padding ? '0' : units[i - padding];
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int k = 0; k < decimals; ++k, ++i) *out++ = i < padding ? '0' : units[i - padding];
+    }
+    return out;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void WritePair(unsigned n, char* out) {
+    out[0] = kDigitPairs[2 * n];
+    out[1] = kDigitPairs[2 * n + 1];
+}
+
+// The decimal digits of a whole number, two at a time from the right.
+char* WriteWhole(std::uint64_t n, char* out) {
+    int count = 1;
+    for (std::uint64_t limit = 10; count < 20 && n >= limit; limit *= 10) ++count;
+    char* const end = out + count;
+    char* p = end;
+    while (n >= 100) {
+        p -= 2;
+        WritePair(static_cast<unsigned>(n % 100), p);
+        n /= 100;
+    }
+    if (n >= 10) {
+        WritePair(static_cast<unsigned>(n), p - 2);
+    } else {
+        p[-1] = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+// "0.00" (decimals 2) and "##" (decimals 0, no digit for zero). Values of
+// ordinary size take a fast road: rounding to 15 significant digits moves a
+// value by at most 5e-15 of itself, and scaling it to units of the last
+// decimal adds at most 2^-53 of itself, so when the scaled value's fraction
+// is further than 1e-14 of it from one half, the 15-digit form rounds to the
+// same whole number of units. Everything else goes digit by digit.
+std::size_t WriteRounded(double value, int decimals, bool emptyForZero, char* const start) {
+    char* out = start;
+    if (!std::isfinite(value)) {
+        for (const char* p = kNotFinite; *p != '\0'; ++p) *out++ = *p;
+        return static_cast<std::size_t>(out - start);
+    }
+    const double magnitude = std::fabs(value);
+    const double scale = decimals == 2 ? 100.0 : 1.0;
+    if (magnitude < 1e12) {
+        // Below 2^53 the truncation is exact and is the floor.
+        const double scaled = magnitude * scale;
+        const std::uint64_t whole = static_cast<std::uint64_t>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);
+        const double margin = scaled * 1e-14;
+        if (fraction < 0.5 - margin || fraction > 0.5 + margin) {
+            const std::uint64_t units = whole + (fraction > 0.5 ? 1 : 0);
+            if (units == 0 && emptyForZero) return 0;
+            if (value < 0 && units != 0) *out++ = '-';
+            if (decimals == 0) return static_cast<std::size_t>(WriteWhole(units, out) - start);
+            out = WriteWhole(units / 100, out);
+            *out++ = '.';
+            WritePair(static_cast<unsigned>(units % 100), out);
+            return static_cast<std::size_t>(out + 2 - start);
+        }
+    }
+    // Digit by digit; leave room for the sign.
+    bool nonzero = false;
+    char* end = WriteRoundedDigits(magnitude, decimals, out + 1, nonzero);
+    if (!nonzero && emptyForZero) return 0;
+    if (value < 0 && nonzero) {
+        *out = '-';
+    } else {
+        for (char* p = out + 1; p < end; ++p) p[-1] = *p;
+        --end;
+    }
+    return static_cast<std::size_t>(end - start);
+}
+
+}  // namespace
+
+std::size_t WriteFixed2(double value, char* out) { return WriteRounded(value, 2, false, out); }
+
+std::string FormatFixed2(double value) {
+    char text[kFixed2MaxChars];
+    return std::string(text, WriteFixed2(value, text));
+}
+
+std::string FormatWhole(double value) {
+    char text[kFixed2MaxChars];
+    return std::string(text, WriteRounded(value, 0, true, text));
+}
+
+std::string FormatGeneral(double value) {
+    if (!std::isfinite(value)) return kNotFinite;
+    if (value == 0) return "0";
+    const Digits15 d = SignificantDigits(std::fabs(value));
+    int digits = 15;
+    while (digits > 1 && d.digit[digits - 1] == '0') --digits;
+    std::string text;
+    if (value < 0) text += '-';
+    if (d.point <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-d.point), '0');
+        text.append(d.digit, static_cast<std::size_t>(digits));
+    } else if (d.point >= digits) {
+        text.append(d.digit, static_cast<std::size_t>(digits));
+        text.append(static_cast<std::size_t>(d.point - digits), '0');
+    } else {
+        text.append(d.digit, static_cast<std::size_t>(d.point));
+        text += '.';
+        text.append(d.digit + d.point, static_cast<std::size_t>(digits - d.point));
+    }
+    return text;
+}
+
+}  // namespace quib::calc

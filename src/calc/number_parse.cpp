@@ -1,0 +1,265 @@
+#include "calc/number_parse.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace quib::calc {
+namespace {
+
+constexpr ParsedNumber kZero{0.0, true};
+
+bool IsIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Walks the text with blanks, tabs and line feeds skipped.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) {}
+
+    // The next character that counts, or '\0' at the end (a NUL byte in the
+    // text stops the number just as the end does).
+    char Peek() {
+        while (pos_ < text_.size() && IsIgnored(text_[pos_])) ++pos_;
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+    void Next() { ++pos_; }
+    std::size_t Position() const { return pos_; }
+    void Rewind(std::size_t pos) { pos_ = pos; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// The number's characters without the ignored ones, for the standard
+// conversion. Short numbers stay on the stack; only absurdly long typed
+// numbers reach the heap.
+class Compact {
+public:
+    void Push(char c) {
+        if (size_ < inline_.size()) {
+            inline_[size_++] = c;
+            return;
+        }
+        if (overflow_.empty()) overflow_.assign(inline_.data(), size_);
+        overflow_.push_back(c);
+        ++size_;
+    }
+    const char* begin() const { return overflow_.empty() ? inline_.data() : overflow_.data(); }
+    const char* end() const { return begin() + size_; }
+
+private:
+    std::array<char, 96> inline_{};
+    std::string overflow_;
+    std::size_t size_ = 0;
+};
+
+// Exactly representable powers of ten: a whole number below 2^53 times or
+// divided by one of them is one correctly rounded operation.
+constexpr std::array<double, 23> kPowersOfTen{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+
+// "&H" and "&O" numbers: whole, never negative. Up to 52 bits they convert
+// directly; longer ones go through the standard hexadecimal conversion,
+// which rounds correctly and reports a value past the largest double.
+ParsedNumber ParseRadix(Cursor& in, int bitsPerDigit) {
+    const auto digitOf = bitsPerDigit == 4 ? HexDigit : OctalDigit;
+    const int directDigits = 52 / bitsPerDigit;
+    while (in.Peek() == '0') in.Next();
+    const std::size_t start = in.Position();
+    std::uint64_t whole = 0;
+    int digits = 0;
+    for (int d; (d = digitOf(in.Peek())) >= 0; in.Next(), ++digits) {
+        if (digits < directDigits) whole = (whole << bitsPerDigit) | static_cast<unsigned>(d);
+    }
+    if (digits <= directDigits) return {static_cast<double>(whole), true};
+    if (digits * bitsPerDigit > 1100) return {0.0, false};  // far past 2^1024
+
+    // Regroup the digits into hexadecimal ones: octal digits carry three
+    // bits each, so the leftmost group is padded with zero bits.
+    in.Rewind(start);
+    Compact hex;
+    unsigned bits = 0;
+    int pending = (4 - (digits * bitsPerDigit) % 4) % 4;
+    for (int d; (d = digitOf(in.Peek())) >= 0; in.Next()) {
+        bits = (bits << bitsPerDigit) | static_cast<unsigned>(d);
+        pending += bitsPerDigit;
+        while (pending >= 4) {
+            pending -= 4;
+            hex.Push("0123456789abcdef"[(bits >> pending) & 0xF]);
+        }
+        bits &= (1u << pending) - 1;
+    }
+    double value = 0;
+    const auto result = std::from_chars(hex.begin(), hex.end(), value, std::chars_format::hex);
+    if (result.ec != std::errc{}) return {0.0, false};
+    return {value, true};
+}
+
+ParsedNumber ParseDecimal(Cursor& in) {
+    const std::size_t start = in.Position();
+    bool negative = false;
+    if (in.Peek() == '-' || in.Peek() == '+') {
+        negative = in.Peek() == '-';
+        in.Next();
+    }
+
+    // Up to 19 significant digits are gathered exactly; any further nonzero
+    // digit sends the number to the standard conversion.
+    std::uint64_t mantissa = 0;
+    int significant = 0;   // digits gathered into the mantissa
+    int scale = 0;         // power of ten the mantissa is to be multiplied by
+    int order = 0;         // decimal position of the leading significant digit
+    bool anyDigit = false;
+    bool exact = true;
+    bool point = false;
+    for (;; in.Next()) {
+        const char c = in.Peek();
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        anyDigit = true;
+        const int d = c - '0';
+        if (significant == 0 && d == 0) {
+            if (point) {
+                --order;
+                --scale;
+            }
+            continue;
+        }
+        if (!point) ++order;
+        if (significant < 19) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(d);
+            ++significant;
+            if (point) --scale;
+        } else {
+            if (!point) ++scale;
+            if (d != 0) exact = false;
+        }
+    }
+    if (!anyDigit) return kZero;
+
+    // Exponent: E or D, optional sign, at least one digit; otherwise the
+    // number ends before the letter.
+    long exponent = 0;
+    const std::size_t beforeExponent = in.Position();
+    const char e = in.Peek();
+    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        in.Next();
+        bool exponentNegative = false;
+        if (in.Peek() == '-' || in.Peek() == '+') {
+            exponentNegative = in.Peek() == '-';
+            in.Next();
+        }
+        if (IsDigit(in.Peek())) {
+            for (char c; IsDigit(c = in.Peek()); in.Next()) {
+                if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+            }
+            if (exponentNegative) exponent = -exponent;
+        } else {
+            in.Rewind(beforeExponent);
+        }
+    }
+    const std::size_t stop = in.Position();
+
+    if (mantissa == 0) return kZero;
+    const long power = scale + exponent;
+    if (exact && mantissa <= kExactLimit && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        const double magnitude = power >= 0 ? m * kPowersOfTen[static_cast<std::size_t>(power)]
+                                            : m / kPowersOfTen[static_cast<std::size_t>(-power)];
+        return {negative ? -magnitude : magnitude, true};
+    }
+
+    // Everything else: the standard conversion over the number's characters.
+    in.Rewind(start);
+    Compact number;
+    for (char c = in.Peek(); in.Position() < stop; in.Next(), c = in.Peek()) {
+        if (c != '+') number.Push(c == 'D' || c == 'd' ? 'e' : c);
+    }
+    double value = 0;
+    const auto result = std::from_chars(number.begin(), number.end(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large, or so small that it is 0.
+        if (order + exponent > 0) return {0.0, false};
+        return kZero;
+    }
+    if (result.ec != std::errc{}) return kZero;
+    return {value == 0 ? 0.0 : value, true};
+}
+
+// What the boxes nearly always hold: an optional minus sign and at most 15
+// digits with at most one ".", nothing else. Such a number is exact as a
+// whole number of at most 15 digits, and one division by an exact power of
+// ten rounds it correctly.
+bool ParsePlain(std::string_view text, double& value) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) i = 1;
+    if (text.size() - i > 15) return false;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = -1;  // digits after the ".", -1 while there is none
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    if (mantissa == 0) {
+        value = 0.0;
+        return true;
+    }
+    const double m = static_cast<double>(mantissa);
+    const double magnitude = decimals > 0 ? m / kPowersOfTen[static_cast<std::size_t>(decimals)] : m;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+    if (double value; ParsePlain(text, value)) return {value, true};
+    Cursor in(text);
+    if (in.Peek() == '&') {
+        in.Next();
+        const char kind = in.Peek();
+        if (kind == 'H' || kind == 'h') {
+            in.Next();
+            return ParseRadix(in, 4);
+        }
+        if (kind == 'O' || kind == 'o') {
+            in.Next();
+            return ParseRadix(in, 3);
+        }
+        return kZero;
+    }
+    return ParseDecimal(in);
+}
+
+}  // namespace quib::calc

@@ -1,0 +1,22 @@
+// One recalculation: the chosen tomahawk and back-spin calculators, then
+// the spike, cobra and the two BI shots, each writing its own rows.
+#pragma once
+
+#include "app/settings.h"
+#include "calc/result_rows.h"
+#include "calc/shot_inputs.h"
+
+namespace quib::calc {
+
+// tomaFormula 0 and 1 choose formulas 1 and 2, any other value formula 3;
+// bsFormula 0 the default back-spin formula, any other the alternative.
+// Every row a calculator did not write (it stopped at a division by zero
+// or a value that is not finite) reads its label followed by "----".
+void RunShots(const ShotInputs& in, int tomaFormula, int bsFormula, RowSink& sink);
+RowTexts RunShots(const ShotInputs& in, int tomaFormula, int bsFormula);
+
+// ReadInputs then RunShots, with the settings' AngleMode, TomaFormula and
+// BsFormula.
+RowTexts Recalculate(const InputTexts& texts, const Settings& settings);
+
+}  // namespace quib::calc

@@ -1,0 +1,57 @@
+// libFuzzer target: the lenient number parse and the three formats over
+// arbitrary bytes.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "calc/number_format.h"
+#include "calc/number_parse.h"
+#include "row_shape.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+bool IsWholeText(std::string_view t) {
+    if (t.empty()) return true;  // rounds to zero
+    if (t[0] == '-') t.remove_prefix(1);
+    if (t.empty() || t[0] == '0') return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const quib::calc::ParsedNumber n = quib::calc::ParseNumber(text);
+
+    // A number that does not fit reads as 0; every other is finite, and a
+    // zero is never negative.
+    Check(n.fits || n.value == 0);
+    Check(std::isfinite(n.value));
+    Check(n.value != 0 || !std::signbit(n.value));
+
+    // "&H" and "&O" numbers are never negative.
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    if (first != std::string_view::npos && text[first] == '&') Check(n.value >= 0);
+
+    Check(quib::fuzz::IsFixed2(quib::calc::FormatFixed2(n.value)));
+    Check(IsWholeText(quib::calc::FormatWhole(n.value)));
+
+    // The general format's 15 digits read back to a number that formats the
+    // same (for normal doubles, which hold 15 digits exactly).
+    const std::string general = quib::calc::FormatGeneral(n.value);
+    if (n.value == 0 || std::fabs(n.value) >= 1e-300) {
+        const quib::calc::ParsedNumber back = quib::calc::ParseNumber(general);
+        Check(back.fits);
+        Check(quib::calc::FormatGeneral(back.value) == general);
+    }
+    return 0;
+}

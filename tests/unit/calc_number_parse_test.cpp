@@ -1,0 +1,105 @@
+// The lenient leading-number parse of the input boxes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/number_parse.h"
+
+namespace {
+
+using quib::calc::ParseNumber;
+
+TEST(ParseNumber, ReadsTheLeadingNumber) {
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {"210", 210},
+        {"12abc", 12},
+        {"1 2", 12},  // blanks, tabs and line feeds count for nothing
+        {" \t-\n3 . 5", -3.5},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"+7", 7},
+        {"--5", 0},
+        {"-.5", -0.5},
+        {".25", 0.25},
+        {"1.2.3", 1.2},
+        {"3.", 3},
+        {"1e3", 1000},
+        {"1E+2", 100},
+        {"2.5e-1", 0.25},
+        {"1d2", 100},  // D is an exponent letter too
+        {"1D-1", 0.1},
+        {"1e", 1},     // no exponent digits: the number ends before the letter
+        {"1e+", 1},
+        {"1ex", 1},
+        {"12,5", 12},  // "." is the only decimal separator
+        {"\r12", 0},   // a carriage return is no blank
+        {"12\r", 12},
+        {"1\u00a02", 1},         // a non-breaking space stops the number
+        {"\uff11\uff12", 0},     // so do full-width digits
+        {"3\xe3\x80\x80" "12", 3},  // and an ideographic space
+        {"&H1F", 31},
+        {"&hff", 255},
+        {"& H 1 0", 16},
+        {"&O17", 15},
+        {"&o777", 511},
+        {"&HFFFF", 65535},  // never negative
+        {"&HFFFFFFFF", 4294967295.0},
+        {"&H", 0},
+        {"&H8", 8},
+        {"&O8", 0},
+        {"&17", 0},
+        {"-&H10", 0},
+        {"&HFFFFFFFFFFFFFFFF", 18446744073709551615.0},
+        {"&O1777777777777777777777", 18446744073709551615.0},  // 64 bits in octal
+        {"0.1", 0.1},
+        {"0.05", 0.05},
+        {"-00.0025e2", -0.25},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"0.000000000000000000000000001", 1e-27},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"1e-999", 0},  // too small for a double: 0, and it fits
+        {"1e308", 1e308},
+        {"00000000000000000000000000000000000000012.5", 12.5},
+        {"1e0000000000000000000000000000002", 100},
+        {"9007199254740993", 9007199254740992.0},  // 2^53 + 1 rounds to even
+        {"0.30000000000000004", 0.30000000000000004},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseNumber(c.text);
+        EXPECT_EQ(parsed.value, c.value) << '"' << c.text << '"';
+        EXPECT_TRUE(parsed.fits) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseNumber, NumbersTooLargeForADoubleDoNotFit) {
+    const std::string huge = "&H1" + std::string(256, '0');  // 2^1024
+    const std::string hugeOctal = "&O2" + std::string(341, '0');  // 2^1024
+    const std::string longDigits = std::string(400, '9');
+    for (const std::string& text : {std::string("1e999"), std::string("-1e999"), std::string("1e309"),
+                                    std::string("1.8e308"), huge, hugeOctal, longDigits, std::string("1e99999999999")}) {
+        const auto parsed = ParseNumber(text);
+        EXPECT_FALSE(parsed.fits) << text.substr(0, 20);
+        EXPECT_EQ(parsed.value, 0) << text.substr(0, 20);
+    }
+    // The largest values that still fit.
+    EXPECT_TRUE(ParseNumber("1.7976931348623157e308").fits);
+    const auto largest = ParseNumber("&HFFFFFFFFFFFFF8" + std::string(242, '0'));
+    EXPECT_TRUE(largest.fits);
+    EXPECT_EQ(largest.value, 0x1.fffffffffffffp1023);
+    EXPECT_EQ(ParseNumber("&H1" + std::string(255, '0')).value, 0x1p1020);
+}
+
+TEST(ParseNumber, NegativeZeroReadsAsZero) {
+    EXPECT_FALSE(std::signbit(ParseNumber("-0").value));
+    EXPECT_FALSE(std::signbit(ParseNumber("-0.0e5").value));
+    EXPECT_FALSE(std::signbit(ParseNumber("-1e-999").value));
+}
+
+}  // namespace
