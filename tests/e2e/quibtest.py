@@ -339,7 +339,7 @@ class Driver:
 
     def info(self, hwnd):
         """rect and client (screen coordinates), style, exstyle, enabled, id,
-        parent, owner, layered {ok, key, alpha, flags}, xwin (the X window)
+        parent, root (top-level ancestor), owner, layered {ok, key, alpha, flags}, xwin (the X window)
         and window {hwnd, class, title, visible, pid, tid}."""
         return self.call("info", hwnd)
 
@@ -381,13 +381,20 @@ class Driver:
     def click(self, x, y, right=False):
         return self.call("click", x, y, "right" if right else "left")
 
-    def type(self, text):
-        """Types text as Unicode key strokes into the focused window."""
-        return self.call("type", text)
+    def type(self, text, into=None):
+        """Types text as Unicode key strokes into the focused window, or into
+        the window `into` (its focus is checked, and given again if a window
+        took it, right before the key strokes are sent)."""
+        if into is None:
+            return self.call("type", text)
+        return self.call("typeto", into, text)
 
-    def key(self, *chords):
-        """Presses keys by name: "tab", "enter", "backspace", "shift+tab", "f9", ..."""
-        return self.call("key", *chords)
+    def key(self, *chords, into=None):
+        """Presses keys by name: "tab", "enter", "backspace", "shift+tab",
+        "f9", ...; with `into` as for type()."""
+        if into is None:
+            return self.call("key", *chords)
+        return self.call("keyto", into, *chords)
 
     def set_cursor(self, x, y):
         return self.call("setcursor", x, y)
@@ -530,6 +537,19 @@ class E2ETestCase(unittest.TestCase):
         """Starts quib.exe; returns a QuibMain once its main window is visible."""
         program = self.start_program(quib_exe(), window_class=QuibMain.WINDOW_CLASS)
         return QuibMain(self.driver, program.pid, program.hwnd)
+
+    def focus(self, hwnd, what="the window"):
+        """Gives hwnd the keyboard focus and waits until its top-level window
+        is the foreground window and hwnd the focus of its thread."""
+        root = self.driver.info(hwnd)["root"]
+
+        def focused():
+            if self.driver.foreground() == root and self.driver.focus(hwnd) == hwnd:
+                return True
+            self.driver.set_focus(hwnd)
+            return False
+
+        wait_until(focused, message=f"keyboard focus on {what}")
 
     def x_window(self, hwnd):
         """The X window Wine made for a top-level window."""

@@ -247,6 +247,7 @@ JsonObject Info(HWND hwnd) {
         .Add("enabled", ::IsWindowEnabled(hwnd) != FALSE)
         .Add("id", static_cast<std::int64_t>(::GetDlgCtrlID(hwnd)))
         .Add("parent", Handle(::GetAncestor(hwnd, GA_PARENT)))
+        .Add("root", Handle(::GetAncestor(hwnd, GA_ROOT)))
         .Add("owner", Handle(::GetWindow(hwnd, GW_OWNER)))
         .Add("layered", JsonObject()
                             .Add("ok", layered)
@@ -281,6 +282,26 @@ JsonObject SetFocusTo(HWND hwnd) {
     ::SetFocus(hwnd);
     if (attached) ::AttachThreadInput(self, target, FALSE);
     return FocusOf(hwnd).Add("foreground", Handle(::GetForegroundWindow()));
+}
+
+bool HasKeyboardFocus(HWND hwnd) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return ::GetForegroundWindow() == ::GetAncestor(hwnd, GA_ROOT) &&
+           ::GetGUIThreadInfo(::GetWindowThreadProcessId(hwnd, nullptr), &info) && info.hwndFocus == hwnd;
+}
+
+// Real input goes to whatever window has the focus when it is processed.
+// Another window that activates itself late (a program just started) could
+// take it away, so the focus is checked, and given again, right before the
+// input is sent.
+void EnsureKeyboardFocus(HWND hwnd) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (HasKeyboardFocus(hwnd)) return;
+        SetFocusTo(hwnd);
+        ::Sleep(20);
+    }
+    throw CommandError("could not give the window the keyboard focus");
 }
 
 JsonObject Message(const Args& args, bool post) {
@@ -371,12 +392,40 @@ std::map<std::string, Command> Commands(Processes& processes, bool& quit) {
              if (!TypeText(Widen(Arg(a, 0, "text")))) throw CommandError("SendInput failed");
              return Ok();
          }},
+        {"typeto", [](const Args& a) {
+             EnsureKeyboardFocus(Window(a, 0));
+             if (!TypeText(Widen(Arg(a, 1, "text")))) throw CommandError("SendInput failed");
+             return Ok();
+         }},
+        {"keyto", [](const Args& a) {
+             EnsureKeyboardFocus(Window(a, 0));
+             for (std::size_t i = 1; i < a.size(); ++i) {
+                 const std::string error = PressKey(a[i]);
+                 if (!error.empty()) throw CommandError(error);
+             }
+             return Ok();
+         }},
         {"key", [](const Args& a) {
              for (const std::string& chord : a) {
                  const std::string error = PressKey(chord);
                  if (!error.empty()) throw CommandError(error);
              }
              return Ok();
+         }},
+        // Holds a global hotkey for the driver's own thread (no window), so a
+        // test can take a key before a program starts or check that a program
+        // released it. Taking a key someone else holds is an answer, not an error.
+        {"registerhotkey", [](const Args& a) {
+             const auto id = static_cast<int>(Number(a, 0, "id"));
+             const auto vk = static_cast<UINT>(Number(a, 1, "virtual key"));
+             const auto modifiers = static_cast<UINT>(a.size() > 2 ? Number(a, 2, "modifiers") : 0);
+             const bool registered = ::RegisterHotKey(nullptr, id, modifiers, vk) != FALSE;
+             return Ok().Add("registered", registered)
+                 .Add("error", static_cast<std::int64_t>(registered ? 0 : ::GetLastError()));
+         }},
+        {"unregisterhotkey", [](const Args& a) {
+             const bool released = ::UnregisterHotKey(nullptr, static_cast<int>(Number(a, 0, "id"))) != FALSE;
+             return Ok().Add("unregistered", released);
          }},
         {"setcursor", [point](const Args& a) {
              const POINT p = point(a, 0);
