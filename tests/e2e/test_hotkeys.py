@@ -1,0 +1,191 @@
+"""Caps Lock and F9 as a player uses them with the game window focused: Caps
+Lock hides and shows the overlays, F9 measures the wind on the protractor and
+every row follows; posted hotkey messages with other ids; both keys released
+when Quib exits; a key another program holds is told once at start-up.
+
+Real key presses come from the X server (xdotool) while the game window has
+the X keyboard focus: Wine delivers them to a global hotkey only then. Every
+test leaves the keyboard's Caps Lock state as it found it.
+"""
+
+import ctypes
+
+import quibtest
+from quibtest import QuibMain, calc_rows, wait_for_value, wait_until, WM_CLOSE, WM_HOTKEY
+
+VK_CAPITAL = 0x14
+VK_F9 = 0x78
+GAME_POSITION = (100, 100)
+OVERLAY_TITLES = {"風角図", "ゲージ図", "地場図", "マス定規"}
+# Ids the driver holds its own hotkeys under (any id of its own will do).
+DRIVER_CAPS_ID = 7
+DRIVER_F9_ID = 8
+
+
+class XkbStateRec(ctypes.Structure):
+    _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte), ("base_group", ctypes.c_ushort),
+                ("latched_group", ctypes.c_ushort), ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte),
+                ("latched_mods", ctypes.c_ubyte), ("locked_mods", ctypes.c_ubyte), ("compat_state", ctypes.c_ubyte),
+                ("grab_mods", ctypes.c_ubyte), ("compat_grab_mods", ctypes.c_ubyte), ("lookup_mods", ctypes.c_ubyte),
+                ("compat_lookup_mods", ctypes.c_ubyte), ("ptr_buttons", ctypes.c_ushort)]
+
+
+def x_caps_lock_on(display):
+    """Whether Caps Lock is locked on the X server's core keyboard."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(XkbStateRec)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    handle = xlib.XOpenDisplay(display.encode())
+    if not handle:
+        raise AssertionError(f"cannot open the X display {display}")
+    try:
+        state = XkbStateRec()
+        if xlib.XkbGetState(handle, 0x100, ctypes.byref(state)) != 0:  # XkbUseCoreKbd
+            raise AssertionError("XkbGetState failed")
+        return bool(state.locked_mods & 0x02)  # LockMask
+    finally:
+        xlib.XCloseDisplay(handle)
+
+
+class HotkeyTest(quibtest.E2ETestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.game = self.start_game_window(*GAME_POSITION)
+        self.game_xwin = self.x_window(self.game.hwnd)
+        self.caps_at_start = x_caps_lock_on(self.session.display)
+        # Runs before the game window is ended, which the key needs.
+        self.addCleanup(self.restore_caps_lock)
+
+        left, top, right, bottom = self.driver.info(self.game.hwnd)["rect"]
+        self.protractor_centre = (right - 103 + 50, bottom - 111 + 51)
+
+    def restore_caps_lock(self):
+        if x_caps_lock_on(self.session.display) != self.caps_at_start:
+            self.press("Caps_Lock")
+
+    def press(self, key):
+        """A real key press while the game window has the keyboard focus."""
+        self.session.x_key(key, xwin=self.game_xwin)
+
+    def overlays(self, quib):
+        return {w["title"]: w["visible"] for w in self.driver.windows("QuibOverlay", "", quib.pid)}
+
+    def start_quib_with_overlays(self):
+        quib = self.start_quib()
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="the four overlays shown")
+        return quib
+
+    def hold_hotkey(self, driver_id, vk):
+        """Registers a hotkey for the driver; True when the key was free."""
+        registered = self.driver.call("registerhotkey", driver_id, vk)["registered"]
+        if registered:
+            self.addCleanup(self.driver.call, "unregisterhotkey", driver_id)
+        return registered
+
+    def measurement(self, quib):
+        """Text3 (wind), Text4 (angle) and Text22 (the diagnostic position)."""
+        return quib.box_text(3), quib.box_text(4), quib.box_text(22)
+
+    def spot(self, right, down):
+        x, y = self.protractor_centre
+        return x + right, y + down
+
+    def test_caps_lock_hides_the_overlays_and_a_second_press_shows_them(self):
+        quib = self.start_quib_with_overlays()
+        self.press("Caps_Lock")
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
+                       message="overlays after one Caps Lock press")
+        self.press("Caps_Lock")
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="overlays after a second Caps Lock press")
+        self.assertEqual(x_caps_lock_on(self.session.display), self.caps_at_start)
+
+    def test_f9_writes_angle_and_wind_sign_at_the_cursor_and_the_rows_follow(self):
+        quib = self.start_quib_with_overlays()
+        self.driver.set_text(quib.box(3), "-3")
+        # (right of, below the centre in pixels), wind before, wind and angle
+        # after. The start convention gives the angle from the vertical: 10
+        # right and 10 up is 45 either way; 20 right and 10 down is 26.57
+        # degrees from the horizontal, 63 from the vertical.
+        cases = [((10, -10), "-3", "3", "45"),
+                 ((20, 10), "3", "-3", "63")]
+        for (right, down), wind_before, wind, angle in cases:
+            with self.subTest(spot=(right, down)):
+                x, y = self.spot(right, down)
+                self.session.run(["xdotool", "mousemove", str(x), str(y)])
+                wait_for_value(self.driver.cursor, (x, y), message="the mouse on the protractor")
+                self.assertEqual(quib.box_text(3), wind_before)
+                self.press("F9")
+                wait_for_value(lambda: self.measurement(quib), (wind, angle, f"{x} {y}"),
+                               message="Text3, Text4 and Text22 after F9")
+                texts = list(QuibMain.START_TEXTS)
+                texts[2], texts[3] = wind, angle
+                self.assertEqual(quib.rows(), calc_rows(texts))
+
+    def test_posted_hotkey_2_measures_like_f9_and_id_3_does_nothing(self):
+        quib = self.start_quib_with_overlays()
+        self.driver.set_text(quib.box(3), "-3")
+        # 30 left of and 10 above the centre: 18.43 degrees from the
+        # horizontal, 72 from the vertical; above the centre the wind turns
+        # non-negative.
+        x, y = self.spot(-30, -10)
+        self.driver.set_cursor(x, y)
+        self.driver.post(quib.hwnd, WM_HOTKEY, 2)
+        wait_for_value(lambda: self.measurement(quib), ("3", "72", f"{x} {y}"),
+                       message="Text3, Text4 and Text22 after hotkey id 2")
+        texts = list(QuibMain.START_TEXTS)
+        texts[2], texts[3] = "3", "72"
+        rows = calc_rows(texts)
+        self.assertEqual(quib.rows(), rows)
+
+        # Id 3 at another spot, then id 0: once the overlays are hidden, id 3
+        # has been handled before it, and it neither measured nor toggled.
+        self.driver.set_cursor(*self.spot(20, 10))
+        self.driver.post(quib.hwnd, WM_HOTKEY, 3)
+        self.driver.post(quib.hwnd, WM_HOTKEY, 0)
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
+                       message="overlays after hotkey ids 3 and 0")
+        self.assertEqual(self.measurement(quib), ("3", "72", f"{x} {y}"))
+        self.assertEqual(quib.rows(), rows)
+
+    def test_caps_lock_and_f9_are_held_while_quib_runs_and_free_after_it_exits(self):
+        quib = self.start_quib_with_overlays()
+        self.assertFalse(self.hold_hotkey(DRIVER_CAPS_ID, VK_CAPITAL), "Caps Lock free while Quib runs")
+        self.assertFalse(self.hold_hotkey(DRIVER_F9_ID, VK_F9), "F9 free while Quib runs")
+
+        self.driver.post(quib.hwnd, WM_CLOSE)
+        self.assertEqual(self.driver.wait(quib.pid, timeout=5), 0)
+        self.assertTrue(self.hold_hotkey(DRIVER_CAPS_ID, VK_CAPITAL), "Caps Lock still held after Quib exited")
+        self.assertTrue(self.hold_hotkey(DRIVER_F9_ID, VK_F9), "F9 still held after Quib exited")
+
+    def test_a_taken_f9_is_told_once_at_start_up_and_caps_lock_still_works(self):
+        self.assertTrue(self.hold_hotkey(DRIVER_F9_ID, VK_F9), "F9 already taken before the test")
+        quib = self.start_quib()
+
+        box = wait_until(lambda: next((w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]), None),
+                         message="the message box about the taken key")
+        self.assertEqual(box["title"], "Quib")
+        statics = [c["text"] for c in self.driver.children(box["hwnd"]) if c["class"] == "Static" and c["text"]]
+        self.assertEqual(len(statics), 1, statics)
+        self.assertIn("F9", statics[0])
+        self.assertNotIn("Caps Lock", statics[0])
+        self.driver.close_window(box["hwnd"])
+
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="the four overlays shown")
+        self.press("Caps_Lock")
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
+                       message="overlays after one Caps Lock press")
+        self.press("Caps_Lock")
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="overlays after a second Caps Lock press")
+        # Quib's message loop has run past start-up: no second box came.
+        self.assertEqual([w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]], [])
+
+
+if __name__ == "__main__":
+    quibtest.main()
