@@ -185,7 +185,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_HOTKEY:
-        events_.OnHotkey(static_cast<int>(wParam));
+        events_.OnHotkey(static_cast<std::uint64_t>(wParam));
         return 0;
     case WM_DESTROY:
         if (timerRunning_) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ public:
     virtual void OnPmaxLeft() = 0;                    // Text7 lost the focus
     virtual void OnCommand(int commandId) = 0;        // Command1 / Command2
     virtual void OnTimerTick() = 0;
-    virtual void OnHotkey(int id) = 0;
+    virtual void OnHotkey(std::uint64_t id) = 0;  // the whole message parameter
     virtual void OnClosing() = 0;  // before the window goes away
 protected:
     ~MainWindowEvents() = default;

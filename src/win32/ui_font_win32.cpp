@@ -8,6 +8,11 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
     return 0;
 }
 
+BOOL CALLBACK SetChildFont(HWND child, LPARAM font) {
+    ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+    return TRUE;
+}
+
 bool FaceInstalled(HDC dc, const wchar_t* face) {
     LOGFONTW query{};
     query.lfCharSet = DEFAULT_CHARSET;
@@ -48,13 +53,7 @@ UniqueFont CreateUiFont(HWND reference) {
 
 void ApplyFont(HWND parent, HFONT font) {
     ::SendMessageW(parent, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    ::EnumChildWindows(
-        parent,
-        [](HWND child, LPARAM f) -> BOOL {
-            ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(f), TRUE);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(font));
+    ::EnumChildWindows(parent, SetChildFont, reinterpret_cast<LPARAM>(font));
 }
 
 }  // namespace quib::win32
