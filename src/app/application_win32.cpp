@@ -99,8 +99,8 @@ void Application::OnTimerTick() {
         overlays_->HideAll();
 }
 
-void Application::OnHotkey(int id) {
-    if (hotkey::HandleHotkey(static_cast<std::uint64_t>(id), settings_) == hotkey::HotkeyAction::MeasureWind)
+void Application::OnHotkey(std::uint64_t id) {
+    if (hotkey::HandleHotkey(id, settings_) == hotkey::HotkeyAction::MeasureWind)
         MeasureWindAtCursor();
 }
 

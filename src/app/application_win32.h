@@ -39,7 +39,7 @@ private:
     void OnPmaxLeft() override;
     void OnCommand(int commandId) override;
     void OnTimerTick() override;
-    void OnHotkey(int id) override;
+    void OnHotkey(std::uint64_t id) override;
     void OnClosing() override;
 
     HINSTANCE instance_;
