@@ -178,6 +178,7 @@ void OverlayWindows::FollowGame(const OverlayAdjustArray& adjusts) {
         gameWatch_.Visible(::IsWindowVisible(game) != FALSE);
     }
     if (gameWatch_.TakeRaise()) raisePending_ = true;
+    if (activationRaise_.Tick()) raisePending_ = true;
     Place(PlaceOverlays(rect, adjusts));
 }
 
@@ -241,6 +242,14 @@ LRESULT CALLBACK OverlayWindows::WindowProc(HWND window, UINT message, WPARAM wP
     if (!o) return ::DefWindowProcW(window, message, wParam, lParam);
 
     switch (message) {
+        case WM_ACTIVATEAPP:
+            // The player went from this program to another (the game, as a
+            // rule) or back, and the window just activated may be stacked
+            // above the overlays. The foreground hook skips this program's own
+            // windows, and under Wine it hears nothing from other programs at
+            // all; this message arrives everywhere.
+            o->owner->activationRaise_.Request();
+            break;
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;  // a click leaves the game focused
         case WM_ERASEBKGND:

@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "overlay/new_game_watch.h"
 #include "overlay/placement.h"
+#include "overlay/raise_schedule.h"
 #include "overlay/window_update.h"
 
 namespace quib::overlay {
@@ -35,8 +36,9 @@ public:
 
     // One timer tick while the overlays are on: looks the game window up,
     // reads its rectangle and places the overlays from it (the program's
-    // SetPosition). When a new game window has become visible the overlays
-    // are put back on top of it (see NewGameWatch).
+    // SetPosition). When a new game window has become visible, or this
+    // program became active or inactive, the overlays are put back on top
+    // (see NewGameWatch and RaiseSchedule).
     void FollowGame(const OverlayAdjustArray& adjusts);
 
     // Hides all four windows; nothing is asked when they are hidden already.
@@ -82,6 +84,7 @@ private:
     std::array<HWINEVENTHOOK, 3> hooks_{};
     bool raisePending_ = false;  // another window may have come above the overlays
     NewGameWatch gameWatch_;
+    RaiseSchedule activationRaise_;  // after this program became active or inactive
     std::uint64_t windowCalls_ = 0;
 };
 

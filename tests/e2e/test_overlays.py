@@ -1,0 +1,306 @@
+"""Quib's four overlays over the stand-in game window: where they sit, how they
+follow the game, how they are styled, that clicking them takes no focus, and
+that the game shows through their black while their drawing is blended.
+
+Screen pixels come from the X server with xcompmgr compositing (the Wine
+session starts it), so the colour key and the alpha show as they would on
+Windows. The overlays' own pictures and the game's own picture are read from
+their X windows, which the compositor keeps whole even where other windows
+cover them.
+"""
+
+import time
+
+import quibtest
+from quibtest import Image, wait_until, WM_CLOSE
+
+# The overlay windows' class and titles: protractor, tick scale, grid, long ruler.
+OVERLAY_CLASS = "QuibOverlay"
+PROTRACTOR, TICK_SCALE, GRID, RULER = "風角図", "ゲージ図", "地場図", "マス定規"
+OVERLAYS = (PROTRACTOR, TICK_SCALE, GRID, RULER)
+
+
+def box(x, y, width, height):
+    return (x, y, x + width, y + height)
+
+
+# A game window of outer rectangle (100,100)-(908,708) and where the overlays
+# go over it; the ruler then has its picture's natural 800 by 20.
+GAME_RECT = (100, 100, 908, 708)
+AT_GAME = {PROTRACTOR: box(805, 597, 109, 108), TICK_SCALE: box(531, 640, 85, 23), GRID: box(126, 626, 79, 51),
+           RULER: box(104, 404, 800, 20)}
+# No game window: the all-zero rectangle. The ruler is |0 - 0 - 8| wide and
+# at least 1 pixel high.
+NO_GAME = {PROTRACTOR: box(-103, -111, 109, 108), TICK_SCALE: box(431, -68, 85, 23), GRID: box(26, -82, 79, 51),
+           RULER: box(4, 0, 8, 1)}
+
+WS_POPUP, WS_CAPTION, WS_VISIBLE = 0x80000000, 0x00C00000, 0x10000000
+WS_EX_TOPMOST, WS_EX_TOOLWINDOW, WS_EX_LAYERED, WS_EX_NOACTIVATE = 0x8, 0x80, 0x80000, 0x8000000
+LWA_COLORKEY, LWA_ALPHA = 0x1, 0x2
+
+# The overlays follow the game on the next 10 ms tick; two ticks are 20 ms.
+# Wine's timer stalls for up to about 150 ms now and then, so the tests allow
+# more before they call a placement missed.
+FOLLOW_TIMEOUT = 0.5
+# Ticks from a raise of the overlays to the second one that follows it.
+SECOND_RAISE_TICKS = 10
+# How long the foreground must stay put after a click that must not move it.
+HOLD = 0.3
+BLACK = (0, 0, 0)
+ALPHA = 100
+
+
+def shifted(places, dx, dy):
+    return {name: (l + dx, t + dy, r + dx, b + dy) for name, (l, t, r, b) in places.items()}
+
+
+def inside(rect, x, y):
+    return rect[0] <= x < rect[2] and rect[1] <= y < rect[3]
+
+
+def blend(game, drawn, alpha=ALPHA):
+    return tuple((g * (255 - alpha) + d * alpha) / 255 for g, d in zip(game, drawn))
+
+
+class OverlaysTest(quibtest.E2ETestCase):
+
+    # -- helpers ----------------------------------------------------------------
+
+    def start_game(self, rect=GAME_RECT):
+        """The stand-in game window, moved and sized to the outer rectangle."""
+        game = self.start_game_window(rect[0], rect[1])
+        self.driver.move(game.hwnd, rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1])
+        self.assertEqual(tuple(self.driver.info(game.hwnd)["rect"]), rect)
+        return game
+
+    def start_quib_aside(self):
+        """quib.exe with its main window moved right of where the game goes."""
+        quib = self.start_quib()
+        self.driver.move(quib.hwnd, 1000, 0)
+        self.overlays = wait_until(lambda: self.find_overlays(quib.pid), message="the four overlay windows")
+        return quib
+
+    def find_overlays(self, pid):
+        """Title to window handle of the four overlays, once all exist."""
+        found = {w["title"]: w["hwnd"] for w in self.driver.windows(OVERLAY_CLASS, "", pid)}
+        return found if set(found) == set(OVERLAYS) else None
+
+    def rects(self):
+        return {name: tuple(self.driver.info(hwnd)["rect"]) for name, hwnd in self.overlays.items()}
+
+    def wait_for_places(self, expected, message, timeout=quibtest.DEFAULT_TIMEOUT):
+        last = []
+
+        def placed():
+            last[:] = [self.rects()]
+            return last[0] == expected
+
+        try:
+            wait_until(placed, timeout=timeout, interval=0.005, message=message)
+        except AssertionError:
+            raise AssertionError(f"{message}: expected {expected}, last read {last[0]}") from None
+
+    def own_picture(self, hwnd):
+        """What the window itself draws, read from its X window."""
+        xwin = self.x_window(hwnd)
+        return Image.from_ppm(self.session.run(["import", "-window", str(xwin), "-depth", "8", "ppm:-"]).stdout)
+
+    def x_click(self, x, y):
+        """A real left click through the X server, as a player's mouse makes
+        it; returns once Wine has seen the pointer arrive."""
+        self.session.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+        quibtest.wait_for_value(self.driver.cursor, (x, y), message="the pointer at the click")
+
+    def assert_foreground_stays(self, hwnd, what, seconds=HOLD):
+        """Nothing can signal that a click has been fully handled without
+        taking the focus, so the foreground is watched for a while; a click
+        that activates (the black-pixel case below) does so far sooner."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.assertEqual(self.driver.foreground(), hwnd, what)
+            time.sleep(quibtest.POLL_INTERVAL)
+
+    def first_pixel(self, hwnd, drawn):
+        """Screen point of the first pixel of the overlay's own picture that is
+        drawn (drawn=True) or black (drawn=False)."""
+        picture = self.own_picture(hwnd)
+        left, top = self.driver.info(hwnd)["rect"][:2]
+        for y in range(picture.height):
+            for x in range(picture.width):
+                if (picture.pixel(x, y) != BLACK) == drawn:
+                    return left + x, top + y
+        self.fail(f"no {'drawn' if drawn else 'black'} pixel in the overlay")
+
+    def let_ticks_pass(self, game, count=2 * SECOND_RAISE_TICKS):
+        """Waits until at least count placement ticks have run, by moving the
+        game a pixel to and fro and waiting for the overlays each time."""
+        for i in range(1, count + 1):
+            dx = i % 2
+            self.driver.move(game.hwnd, GAME_RECT[0] + dx, GAME_RECT[1])
+            self.wait_for_places(shifted(AT_GAME, dx, 0), "overlays following a one-pixel move",
+                                 timeout=FOLLOW_TIMEOUT)
+
+    def active(self, hwnd):
+        """The active window of hwnd's thread."""
+        return self.driver.call("focus", hwnd)["active"]
+
+    def wait_foreground(self, hwnd, what):
+        quibtest.wait_for_value(self.driver.foreground, hwnd, message=f"{what} in the foreground")
+
+    def assert_shown_over_game(self, game):
+        """Every pixel of every overlay over the game: black ones show the
+        game's own pixel exactly, drawn ones the drawing blended over it at
+        the overlays' alpha."""
+        game_rect = tuple(self.driver.info(game.hwnd)["rect"])
+        game_picture = self.own_picture(game.hwnd)
+        pictures = {name: self.own_picture(hwnd) for name, hwnd in self.overlays.items()}
+        places = self.rects()
+
+        def blended(shot):
+            """Mismatches per overlay: (black pixels not showing the game,
+            drawn pixels not blended); also the counts of each kind."""
+            report = {}
+            for name, (left, top, right, bottom) in places.items():
+                keyed = drawn = keyed_bad = drawn_bad = 0
+                for y in range(top, bottom):
+                    for x in range(left, right):
+                        if not inside(game_rect, x, y):
+                            continue
+                        under = game_picture.pixel(x - game_rect[0], y - game_rect[1])
+                        own = pictures[name].pixel(x - left, y - top)
+                        seen = shot.pixel(x, y)
+                        if own == BLACK:
+                            keyed += 1
+                            keyed_bad += seen != under
+                        else:
+                            drawn += 1
+                            drawn_bad += max(abs(s - e) for s, e in zip(seen, blend(under, own))) > 2
+                report[name] = (keyed_bad, drawn_bad, keyed, drawn)
+            return report
+
+        last = []
+
+        def all_right(shot):
+            last[:] = [blended(shot)]
+            return all(r[0] == 0 and r[1] == 0 for r in last[0].values())
+
+        try:
+            self.screenshot_when(all_right, message="the overlays composited over the game", name="over-game")
+        except AssertionError:
+            raise AssertionError(f"(black not showing the game, drawn not blended, black, drawn) "
+                                 f"per overlay: {last[0]}") from None
+        for name, (_, _, keyed, drawn) in last[0].items():
+            self.assertGreater(keyed, 0, f"{name} has no black pixel over the game")
+            self.assertGreater(drawn, 0, f"{name} has no drawn pixel over the game")
+
+    # -- tests ------------------------------------------------------------------
+
+    def test_overlays_sit_at_their_places_styled_layered_topmost_tool_windows(self):
+        self.start_game()
+        self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game at (100,100)-(908,708)")
+        exstyle = WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE
+        for name, hwnd in self.overlays.items():
+            # Putting an overlay back on top takes it out of the topmost band
+            # for a moment; the raises after start-up may still be under way.
+            quibtest.wait_for_value(lambda: self.driver.info(hwnd)["exstyle"] & exstyle, exstyle,
+                                    message=f"{name} extended style")
+            info = self.driver.info(hwnd)
+            self.assertTrue(info["window"]["visible"], name)
+            self.assertEqual(info["style"] & (WS_POPUP | WS_CAPTION | WS_VISIBLE), WS_POPUP | WS_VISIBLE, name)
+            self.assertEqual(info["layered"], {"ok": True, "key": 0, "alpha": ALPHA, "flags": LWA_COLORKEY | LWA_ALPHA},
+                             name)
+
+    def test_overlays_follow_the_moving_game_within_a_couple_of_ticks(self):
+        game = self.start_game()
+        self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+        for dx, dy in ((150, 80), (-60, 35), (1, 0), (0, -1)):
+            self.driver.move(game.hwnd, GAME_RECT[0] + dx, GAME_RECT[1] + dy)
+            self.wait_for_places(shifted(AT_GAME, dx, dy), f"overlays after the game moved by ({dx},{dy})",
+                                 timeout=FOLLOW_TIMEOUT)
+
+    def test_no_game_window_then_the_game_appears_then_closes_again(self):
+        self.start_quib_aside()
+        self.wait_for_places(NO_GAME, "overlays without a game window")
+
+        # The game comes up after the overlays and above them; they are put
+        # back on top of it.
+        game = self.start_game()
+        self.wait_for_places(AT_GAME, "overlays over the game that appeared", timeout=FOLLOW_TIMEOUT)
+        self.assert_shown_over_game(game)
+
+        self.driver.close_window(game.hwnd)
+        self.assertEqual(self.driver.wait(game.pid), 0)
+        self.wait_for_places(NO_GAME, "overlays after the game window closed", timeout=FOLLOW_TIMEOUT)
+
+    def test_screenshot_shows_the_game_through_the_black_and_the_drawing_blended(self):
+        game = self.start_game()
+        self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+        self.assert_shown_over_game(game)
+
+    def test_clicking_an_overlay_leaves_the_foreground_window_in_front(self):
+        game = self.start_game()
+        quib = self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+        overlay_windows = set(self.overlays.values())
+
+        # The game in front with the overlays over it: a click on any
+        # overlay's drawing leaves the game in front.
+        self.driver.set_focus(game.hwnd)
+        self.wait_foreground(game.hwnd, "the game")
+        self.assert_shown_over_game(game)
+        for name, hwnd in self.overlays.items():
+            self.x_click(*self.first_pixel(hwnd, drawn=True))
+            self.assert_foreground_stays(game.hwnd, f"the game in front after a click on {name}")
+            self.assertEqual(self.active(game.hwnd), game.hwnd, f"after a click on {name}")
+            self.assertNotIn(self.active(quib.hwnd), overlay_windows, f"after a click on {name}")
+
+        # Quib's main window in front: a click on the protractor's drawing hits
+        # the overlay, not the game beneath, and activates nothing; a click on
+        # its black goes through to the game as on Windows.
+        protractor = self.overlays[PROTRACTOR]
+        self.driver.set_focus(quib.hwnd)
+        self.wait_foreground(quib.hwnd, "Quib's main window")
+        self.assert_shown_over_game(game)
+        self.x_click(*self.first_pixel(protractor, drawn=True))
+        self.assert_foreground_stays(quib.hwnd, "Quib in front after a click on the protractor's drawing")
+
+        self.x_click(*self.first_pixel(protractor, drawn=False))
+        self.wait_foreground(game.hwnd, "the game after a click on the protractor's black")
+
+    def test_the_game_coming_to_the_front_stays_under_the_overlays(self):
+        game = self.start_game()
+        quib = self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+        self.wait_foreground(quib.hwnd, "Quib's main window after start-up")
+        # The raises that follow the game's first sighting are over.
+        self.let_ticks_pass(game)
+
+        # The player clicks the game's sky, where no overlay lies.
+        self.x_click(GAME_RECT[0] + 200, GAME_RECT[1] + 150)
+        self.wait_foreground(game.hwnd, "the game after a click on it")
+        self.assert_shown_over_game(game)
+
+    def test_an_overlay_closed_from_outside_comes_back_styled(self):
+        self.start_game()
+        quib = self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+        closed = self.overlays[PROTRACTOR]
+        self.driver.post(closed, WM_CLOSE)
+
+        def new_protractor():
+            windows = [w for w in self.driver.windows(OVERLAY_CLASS, PROTRACTOR, quib.pid) if w["visible"]]
+            return next((w["hwnd"] for w in windows if w["hwnd"] != closed), None)
+
+        self.overlays[PROTRACTOR] = wait_until(new_protractor, message="the protractor created afresh")
+        self.wait_for_places(AT_GAME, "overlays after the protractor came back", timeout=FOLLOW_TIMEOUT)
+        info = self.driver.info(self.overlays[PROTRACTOR])
+        self.assertEqual(info["layered"], {"ok": True, "key": 0, "alpha": ALPHA, "flags": LWA_COLORKEY | LWA_ALPHA})
+        self.assertTrue(info["exstyle"] & WS_EX_NOACTIVATE and info["exstyle"] & WS_EX_TOOLWINDOW)
+        self.assertIsNone(self.driver.wait(quib.pid, timeout=0), "quib.exe ended")
+
+
+if __name__ == "__main__":
+    quibtest.main()
