@@ -20,6 +20,13 @@ constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS
 // drag other windows along in the z-order.
 constexpr UINT kQuietFlags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
+#ifdef QUIB_BENCH_COUNTERS
+// Benchmark builds only: any overlay window answers this message with
+// WindowCalls() (wParam 0) or Ticks() (wParam 1), so the benchmark can read
+// them from outside. bench/overlay/overlay_bench.py sends the same number.
+constexpr UINT kBenchCountersMessage = WM_APP + 0xB1;
+#endif
+
 WindowBox StartBox(int index) {
     switch (index) {
         case kProtractor: return kProtractorSize;
@@ -171,6 +178,7 @@ void OverlayWindows::Place(const Placement& placement) {
 }
 
 void OverlayWindows::FollowGame(const OverlayAdjustArray& adjusts) {
+    ++ticks_;
     const HWND game = FindGameWindow();
     const Rect rect = OuterRect(game);
     if (gameWatch_.Tick(reinterpret_cast<std::uintptr_t>(game))) {
@@ -252,6 +260,10 @@ LRESULT CALLBACK OverlayWindows::WindowProc(HWND window, UINT message, WPARAM wP
             break;
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;  // a click leaves the game focused
+#ifdef QUIB_BENCH_COUNTERS
+        case kBenchCountersMessage:
+            return static_cast<LRESULT>(wParam == 0 ? o->owner->WindowCalls() : o->owner->Ticks());
+#endif
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
         case WM_PAINT: {

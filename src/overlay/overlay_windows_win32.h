@@ -59,6 +59,9 @@ public:
     // lookup and its rectangle (for the benchmark: calls per timer tick).
     std::uint64_t WindowCalls() const { return windowCalls_; }
 
+    // Timer ticks that placed the overlays (FollowGame calls) so far.
+    std::uint64_t Ticks() const { return ticks_; }
+
 private:
     struct Overlay {
         OverlayWindows* owner = nullptr;
@@ -86,6 +89,7 @@ private:
     NewGameWatch gameWatch_;
     RaiseSchedule activationRaise_;  // after this program became active or inactive
     std::uint64_t windowCalls_ = 0;
+    std::uint64_t ticks_ = 0;
 };
 
 }  // namespace quib::overlay
