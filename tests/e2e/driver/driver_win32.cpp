@@ -14,10 +14,13 @@
 
 #include "input_win32.h"
 #include "protocol.h"
-#include "text_win32.h"
+#include "win32/text_win32.h"
 
 namespace quib::e2e {
 namespace {
+
+using win32::Narrow;
+using win32::Widen;
 
 using Args = std::vector<std::string>;  // the arguments after the command name
 using Command = std::function<JsonObject(const Args&)>;
