@@ -34,6 +34,12 @@ int Application::Run(int showCommand) {
 
     InitInputs();
     overlays_.emplace(instance_, settings_.OverlayAdjusts);
+    // Both windows load hidden; loading the options dialog shows the
+    // settings and changes none of them.
+    options_.emplace(instance_, main_->Handle(), *this, settings_.TwipsX, settings_.TwipsY);
+    options_->Load();
+    about_.emplace(instance_, main_->Handle(), settings_.TwipsX, settings_.TwipsY);
+    about_->Load();
     // The rows show their labels, not results, until the first edit.
     InitInputs();
     SetPosition();
@@ -48,13 +54,20 @@ int Application::Run(int showCommand) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
+    // Only now: a message box of the About box may still have been on the
+    // stack when the main window closed.
+    about_.reset();
+    options_.reset();
     main_.reset();
     return static_cast<int>(msg.wParam);
 }
 
-// Tab and Shift+Tab between the boxes, Enter without a beep.
+// Tab and Shift+Tab between the controls, Enter without a beep, and Esc
+// closing the options dialog and the About box.
 bool Application::PumpDialogMessage(MSG& msg) {
     if (main_ && ::IsWindow(main_->Handle()) && ::IsDialogMessageW(main_->Handle(), &msg)) return true;
+    if (options_ && options_->IsLoaded() && ::IsDialogMessageW(options_->Handle(), &msg)) return true;
+    if (about_ && about_->IsLoaded() && ::IsDialogMessageW(about_->Handle(), &msg)) return true;
     return false;
 }
 
@@ -87,7 +100,33 @@ void Application::SetPosition() {
     if (overlays_) overlays_->FollowGame(settings_.OverlayAdjusts);
 }
 
-void Application::OnCommand(int) {}
+void Application::OnCommand(int commandId) {
+    if (commandId == mainform::kCommand1Id)
+        ToggleOptions();
+    else if (commandId == mainform::kCommand2Id)
+        ToggleAbout();
+}
+
+// Each button shows its window in front (loading it afresh after its close
+// box) or hides it. A window of ours shown above the overlays sends them
+// back on top at the next placement.
+void Application::ToggleOptions() {
+    if (options_ && options_->Toggle() && overlays_) overlays_->RequestRaise();
+}
+
+void Application::ToggleAbout() {
+    if (about_ && about_->Toggle() && overlays_) overlays_->RequestRaise();
+}
+
+void Application::SetOverlayTransparency(int overlay, const OverlayAdjust& record) {
+    if (overlays_) overlays_->ApplyTransparency(overlay, record);
+}
+
+std::string Application::AngleBoxText() { return main_ ? main_->Text(4) : std::string(); }
+
+void Application::SetAngleBoxText(std::string_view utf8) {
+    if (main_) main_->SetText(4, utf8);
+}
 
 // While the overlays are on they follow the game window; a tick in which
 // nothing moved asks the window system only where the game is.
@@ -125,10 +164,12 @@ void Application::TellTakenHotkeys() {
                   MB_OK | MB_ICONWARNING);
 }
 
-// Shut-down: the overlays go, then both hotkeys are released while the main
-// window still exists.
+// Shut-down: the overlays, the options dialog and the About box go, then
+// both hotkeys are released while the main window still exists.
 void Application::OnClosing() {
     overlays_.reset();
+    if (options_) options_->Unload();
+    if (about_) about_->Unload();
     hotkeys_.reset();
 }
 

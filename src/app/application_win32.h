@@ -4,15 +4,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "about/about_box_win32.h"
 #include "app/main_window_win32.h"
 #include "app/settings.h"
 #include "hotkey/hotkey_registration_win32.h"
+#include "options/options_dialog_win32.h"
 #include "overlay/overlay_windows_win32.h"
 
 namespace quib {
 
-class Application final : public MainWindowEvents {
+class Application final : public MainWindowEvents, public options::OptionsHost {
 public:
     explicit Application(HINSTANCE instance);
     ~Application();
@@ -42,10 +46,25 @@ private:
     void OnHotkey(std::uint64_t id) override;
     void OnClosing() override;
 
+    // OptionsHost: what a change in the options dialog sets off.
+    Settings& OptionsSettings() override { return settings_; }
+    void SetOverlayTransparency(int overlay, const OverlayAdjust& record) override;
+    void PlaceOverlays() override { SetPosition(); }
+    std::string AngleBoxText() override;
+    void SetAngleBoxText(std::string_view utf8) override;
+    void Recalculate() override { Calculate(); }
+    void ToggleAbout() override;
+
+    void ToggleOptions();
+
     HINSTANCE instance_;
     Settings settings_;
     std::optional<MainWindow> main_;
     std::optional<overlay::OverlayWindows> overlays_;
+    // Both windows are created hidden at start-up; their objects live until
+    // the message loop ends, their windows come and go.
+    std::optional<options::OptionsDialog> options_;
+    std::optional<about::AboutBox> about_;
     std::optional<hotkey::HotkeyRegistration> hotkeys_;
 };
 

@@ -1,0 +1,284 @@
+#include "about/about_box_win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "about/about_texts.h"
+#include "about/golfer_picture.h"
+#include "about/sysinfo_win32.h"
+#include "app/main_form.h"
+#include "win32/text_win32.h"
+#include "win32/ui_font_win32.h"
+
+namespace quib::about {
+namespace {
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+// Layout in twips: the picture at its natural size in pixels on the left,
+// the texts in a column on its right, a separator, and the two buttons at
+// the column's right edge.
+constexpr int kMargin = 120;
+constexpr int kColumnGap = 240;  // between the picture and the column
+constexpr int kColumnWidth = 3600;
+constexpr int kButtonWidth = 1950;
+constexpr int kButtonHeight = 420;
+
+struct LabelPlace {
+    int id;
+    int top;
+    int height;
+};
+constexpr LabelPlace kTitlePlace{kTitleId, 120, 480};
+constexpr LabelPlace kVersionPlace{kVersionId, 660, 300};
+constexpr LabelPlace kDescriptionPlace{kDescriptionId, 1080, 600};
+constexpr LabelPlace kDisclaimerPlace{kDisclaimerId, 1800, 600};
+constexpr int kSeparatorTop = 2640;
+constexpr int kOkTop = 2880;
+constexpr int kSysInfoTop = 3420;
+
+// The title in a larger bold face of the same family.
+constexpr int kTitlePoints = 14;
+
+void RegisterAboutClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    if (::GetClassInfoExW(instance, AboutBox::kClassName, &wc)) return;
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = AboutBox::kClassName;
+    ::RegisterClassExW(&wc);
+}
+
+win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
+    LOGFONTW font{};
+    ::GetObjectW(base, sizeof(font), &font);
+    HDC dc = ::GetDC(reference);
+    font.lfHeight = -::MulDiv(kTitlePoints, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    ::ReleaseDC(reference, dc);
+    font.lfWeight = FW_BOLD;
+    return win32::UniqueFont(::CreateFontIndirectW(&font));
+}
+
+}  // namespace
+
+AboutBox::AboutBox(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
+    : instance_(instance), owner_(owner), twipsX_(twipsX), twipsY_(twipsY) {
+    RegisterAboutClass(instance, &AboutBox::Proc);
+    // The picture is drawn once; each load shows the same pixels.
+    const Picture golfer = DrawGolfer();
+    pictureWidth_ = golfer.width;
+    pictureHeight_ = golfer.height;
+    pictureBits_.resize(static_cast<std::size_t>(golfer.width) * static_cast<std::size_t>(golfer.height) * 4);
+    for (int y = 0; y < golfer.height; ++y) {
+        for (int x = 0; x < golfer.width; ++x) {
+            const overlay::Color c = golfer.At(x, y);
+            std::uint8_t* pixel = &pictureBits_[(static_cast<std::size_t>(y) * golfer.width + x) * 4];
+            pixel[0] = c.b;
+            pixel[1] = c.g;
+            pixel[2] = c.r;
+        }
+    }
+}
+
+AboutBox::~AboutBox() { Unload(); }
+
+int AboutBox::PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
+int AboutBox::PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
+int AboutBox::ColumnLeft() const { return PxX(kMargin) + pictureWidth_ + PxX(kColumnGap); }
+
+// Centred on the screen the main window is on.
+RECT AboutBox::StartRect() const {
+    const int clientHeight =
+        std::max(PxY(kMargin) + pictureHeight_ + PxY(kMargin), PxY(kSysInfoTop + kButtonHeight + kMargin));
+    RECT outer{0, 0, ColumnLeft() + PxX(kColumnWidth + kMargin), clientHeight};
+    ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int left = std::max<int>(work.left, work.left + (work.right - work.left - width) / 2);
+    const int top = std::max<int>(work.top, work.top + (work.bottom - work.top - height) / 2);
+    return RECT{left, top, left + width, top + height};
+}
+
+void AboutBox::Load() {
+    if (IsLoaded()) return;
+    placed_ = false;
+    const RECT r = StartRect();
+    const std::wstring caption = win32::Widen(AboutCaption());
+    // The window procedure takes the handle at WM_NCCREATE.
+    ::CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, owner_, nullptr, instance_, this);
+    if (!IsLoaded()) return;
+    CreateControls();
+    font_ = win32::CreateUiFont(window_);
+    win32::ApplyFont(window_, font_.get());
+    titleFont_ = CreateTitleFont(window_, font_.get());
+    ::SendMessageW(::GetDlgItem(window_, kTitleId), WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_.get()), FALSE);
+}
+
+void AboutBox::Unload() {
+    if (IsLoaded()) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle
+}
+
+bool AboutBox::IsVisible() const { return IsLoaded() && ::IsWindowVisible(window_); }
+
+bool AboutBox::Toggle() {
+    if (IsVisible()) {
+        Hide();
+        return false;
+    }
+    Show();
+    return IsVisible();
+}
+
+void AboutBox::Show() {
+    Load();
+    if (!IsLoaded()) return;
+    if (!placed_) {
+        // Placed when first shown, not when loaded: at start-up the main
+        // window has not found its place yet.
+        const RECT r = StartRect();
+        ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        placed_ = true;
+    }
+    ::ShowWindow(window_, SW_SHOW);
+    ::SetForegroundWindow(window_);
+}
+
+void AboutBox::Hide() {
+    if (IsLoaded()) ::ShowWindow(window_, SW_HIDE);
+}
+
+HWND AboutBox::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, int left, int top, int width,
+                           int height, int id) {
+    const std::wstring wide = win32::Widen(text);
+    return ::CreateWindowExW(0, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, left, top, width, height,
+                             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+}
+
+void AboutBox::CreateControls() {
+    // Creation order is the tab order: OK first, so it has the focus.
+    const int columnLeft = ColumnLeft();
+    const int buttonLeft = columnLeft + PxX(kColumnWidth - kButtonWidth);
+    CreateChild(WC_BUTTONW, kOkButton, WS_TABSTOP | BS_DEFPUSHBUTTON, buttonLeft, PxY(kOkTop), PxX(kButtonWidth),
+                PxY(kButtonHeight), kOkButtonId);
+    CreateChild(WC_BUTTONW, kSysInfoButton, WS_TABSTOP | BS_PUSHBUTTON, buttonLeft, PxY(kSysInfoTop),
+                PxX(kButtonWidth), PxY(kButtonHeight), kSysInfoButtonId);
+
+    // The picture keeps its own size in pixels.
+    CreateChild(WC_STATICW, "", SS_OWNERDRAW, PxX(kMargin), PxY(kMargin), pictureWidth_, pictureHeight_, kPictureId);
+
+    const auto label = [&](const LabelPlace& place, const std::string& text) {
+        CreateChild(WC_STATICW, text, SS_LEFT | SS_NOPREFIX, columnLeft, PxY(place.top), PxX(kColumnWidth),
+                    PxY(place.height), place.id);
+    };
+    label(kTitlePlace, AboutTitle());
+    label(kVersionPlace, VersionLabel());
+    label(kDescriptionPlace, kDescription);
+    label(kDisclaimerPlace, kDisclaimer);
+    CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, columnLeft, PxY(kSeparatorTop), PxX(kColumnWidth), 2,
+                kSeparatorId);
+}
+
+void AboutBox::PaintPicture(const DRAWITEMSTRUCT& item) const {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = pictureWidth_;
+    info.bmiHeader.biHeight = -pictureHeight_;  // rows top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    ::SetDIBitsToDevice(item.hDC, item.rcItem.left, item.rcItem.top, static_cast<DWORD>(pictureWidth_),
+                        static_cast<DWORD>(pictureHeight_), 0, 0, 0, static_cast<UINT>(pictureHeight_),
+                        pictureBits_.data(), &info, DIB_RGB_COLORS);
+}
+
+LRESULT CALLBACK AboutBox::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* self = static_cast<AboutBox*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_ = hwnd;
+    }
+    auto* self = reinterpret_cast<AboutBox*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+    return self->HandleMessage(msg, wParam, lParam);
+}
+
+LRESULT AboutBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = window_;
+    switch (msg) {
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            const int code = HIWORD(wParam);
+            if (id == IDCANCEL) {  // Esc: as the close box
+                Unload();
+                return 0;
+            }
+            if (id == kOkButtonId && code == BN_CLICKED) {
+                Unload();
+                return 0;
+            }
+            if (id == kSysInfoButtonId && code == BN_CLICKED) {
+                // The message box runs its own message loop; this object
+                // outlives it (the application frees it only after its own
+                // loop ends), even if the window goes meanwhile.
+                StartSysInfo(hwnd);
+                return 0;
+            }
+            break;
+        }
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.CtlID == static_cast<UINT>(kPictureId)) {
+                PaintPicture(item);
+                return TRUE;
+            }
+            break;
+        }
+        case WM_ACTIVATE: {
+            // Like a dialog: the focus goes back to the control that had it,
+            // and stays where it is when a control of ours still has it.
+            HWND focus = ::GetFocus();
+            const bool ours = focus != nullptr && ::IsChild(hwnd, focus);
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (ours) lastFocus_ = focus;
+            } else if (ours) {
+                return 0;
+            } else if (!HIWORD(wParam)) {
+                HWND target = lastFocus_ != nullptr && ::IsChild(hwnd, lastFocus_)
+                                  ? lastFocus_
+                                  : ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
+                if (target != nullptr) {
+                    ::SetFocus(target);
+                    return 0;
+                }
+            }
+            break;
+        }
+        case WM_CLOSE:
+            Unload();
+            return 0;
+        case WM_NCDESTROY:
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            lastFocus_ = nullptr;
+            font_.reset();  // the controls that used them are gone
+            titleFont_.reset();
+            break;
+        default:
+            break;
+    }
+    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace quib::about

@@ -1,0 +1,370 @@
+#include "options/options_dialog_win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "win32/text_win32.h"
+#include "win32/ui_font_win32.h"
+
+namespace quib::options {
+namespace {
+
+// A fixed dialog frame with a close box: no sizing border, no minimise or
+// maximise box.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+// Each list may be this much taller than designed before it touches the
+// control below it (the last list: the bottom of the client area).
+constexpr int kListSlackTwips = 30;
+
+// Room below a list's field for its drop-down part, in pixels.
+constexpr int kDropDownPixels = 160;
+
+// The two buttons that hide the dialog and toggle the About box lie right of
+// the client area: out of sight, but reachable with Tab and the keyboard.
+constexpr TwipsRect kHideButtonPos{1680, 120, 735, 375};
+constexpr TwipsRect kAboutButtonPos{1680, 600, 735, 375};
+constexpr const char* kHideButtonCaption = "閉じる";
+constexpr const char* kAboutButtonCaption = "著作";
+
+void RegisterOptionsClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    if (::GetClassInfoExW(instance, OptionsDialog::kClassName, &wc)) return;
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = OptionsDialog::kClassName;
+    ::RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, int twipsX, int twipsY)
+    : instance_(instance), owner_(owner), host_(host), twipsX_(twipsX), twipsY_(twipsY) {
+    RegisterOptionsClass(instance, &OptionsDialog::Proc);
+}
+
+OptionsDialog::~OptionsDialog() { Unload(); }
+
+int OptionsDialog::PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
+int OptionsDialog::PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
+
+// Beside the main window, on its right where the screen has room, else on
+// its left, so neither covers the other.
+RECT OptionsDialog::StartRect() const {
+    RECT outer{0, 0, PxX(kClientWidthTwips), PxY(kClientHeightTwips)};
+    ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+
+    RECT ownerRect{0, 0, 0, 0};
+    ::GetWindowRect(owner_, &ownerRect);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+
+    int left = ownerRect.right;
+    if (left + width > work.right) left = ownerRect.left - width;
+    left = std::clamp<int>(left, work.left, std::max<int>(work.left, work.right - width));
+    const int top = std::clamp<int>(ownerRect.top, work.top, std::max<int>(work.top, work.bottom - height));
+    return RECT{left, top, left + width, top + height};
+}
+
+void OptionsDialog::Load() {
+    if (IsLoaded()) return;
+    state_ = LoadOptionsDialog(host_.OptionsSettings());
+
+    placed_ = false;
+    const RECT r = StartRect();
+    const std::wstring caption = win32::Widen(kCaption);
+    // The window procedure takes the handle at WM_NCCREATE.
+    ::CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, owner_, nullptr, instance_, this);
+    if (!IsLoaded()) return;
+    CreateControls();
+    font_ = win32::CreateUiFont(window_);
+    win32::ApplyFont(window_, font_.get());
+    for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId})
+        FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
+    ShowState();
+}
+
+void OptionsDialog::Unload() {
+    if (IsLoaded()) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle
+}
+
+bool OptionsDialog::IsVisible() const { return IsLoaded() && ::IsWindowVisible(window_); }
+
+bool OptionsDialog::Toggle() {
+    if (IsVisible()) {
+        Hide();
+        return false;
+    }
+    Show();
+    return IsVisible();
+}
+
+void OptionsDialog::Show() {
+    Load();
+    if (!IsLoaded()) return;
+    if (!placed_) {
+        // Placed when first shown, not when loaded: at start-up the main
+        // window has not found its place yet.
+        const RECT r = StartRect();
+        ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        placed_ = true;
+    }
+    ::ShowWindow(window_, SW_SHOW);
+    ::SetForegroundWindow(window_);
+}
+
+void OptionsDialog::Hide() {
+    if (IsLoaded()) ::ShowWindow(window_, SW_HIDE);
+}
+
+HWND OptionsDialog::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
+                                const TwipsRect& r, int id) {
+    const std::wstring wide = win32::Widen(text);
+    return ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left), PxY(r.top),
+                             PxX(r.width), PxY(r.height), window_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+}
+
+// A list's field takes its height from the font; a tall CJK face would make
+// it overlap the control below. Keep it within the room the layout leaves.
+// The frame around the field, and what the field's height reads back as,
+// differ between systems, so the request is corrected by what the window
+// measures, a few times at most.
+void OptionsDialog::FitListField(HWND list, int maxHeight) {
+    auto request = static_cast<int>(::SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT r{};
+        ::GetWindowRect(list, &r);
+        const int excess = static_cast<int>(r.bottom - r.top) - maxHeight;
+        if (excess <= 0 || request - excess <= 0) return;
+        request -= excess;
+        ::SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), request);
+    }
+}
+
+void OptionsDialog::FillList(int id, std::span<const char* const> items) {
+    HWND list = ::GetDlgItem(window_, id);
+    for (const char* item : items) {
+        const std::wstring wide = win32::Widen(item);
+        ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+}
+
+void OptionsDialog::CreateControls() {
+    // Creation order is the tab order: the lists and scroll bars top to
+    // bottom, then the two out-of-sight buttons. The read-only boxes are
+    // skipped by Tab.
+    constexpr DWORD kListStyle = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+    auto createList = [&](int id, TwipsRect pos, std::span<const char* const> items) {
+        pos.height += kDropDownPixels * twipsY_;  // the field keeps its own height
+        CreateChild(WC_COMBOBOXW, "", kListStyle, 0, pos, id);
+        FillList(id, items);
+    };
+
+    createList(kChartListId, kChartListPos, kChartItems);
+    for (int row = 0; row < kRowCount; ++row) {
+        CreateChild(WC_STATICW, kRowLabels[row], SS_LEFT, 0, kRowLabelPos[row], kFirstRowLabelId + row);
+        boxes_[row] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kRowBoxPos[row],
+                                  kFirstRowBoxId + row);
+        scrolls_[row] = CreateChild(WC_SCROLLBARW, "", WS_TABSTOP | SBS_HORZ, 0, kRowScrollPos[row],
+                                    kFirstRowScrollId + row);
+        const ScrollRange& range = kRowScrollRanges[row];
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_RANGE | SIF_POS;
+        info.nMin = range.minimum;
+        info.nMax = range.maximum;
+        info.nPos = state_.rows[row];
+        ::SetScrollInfo(scrolls_[row], SB_CTL, &info, FALSE);
+    }
+    createList(kAngleConventionListId, kAngleConventionListPos, kAngleConventionItems);
+    const TwipsRect separator{kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips - kSeparatorLeftTwips,
+                              2 * twipsY_};
+    CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, separator, kSeparatorId);
+    createList(kTomaFormulaListId, kTomaFormulaListPos, kTomaFormulaItems);
+    createList(kBsFormulaListId, kBsFormulaListPos, kBsFormulaItems);
+    CreateChild(WC_BUTTONW, kHideButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kHideButtonPos, kHideButtonId);
+    CreateChild(WC_BUTTONW, kAboutButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kAboutButtonPos, kAboutButtonId);
+}
+
+// Selecting from code sends no selection notice, so showing changes nothing.
+void OptionsDialog::ShowState() {
+    auto select = [&](int id, int index) { ::SendMessageW(::GetDlgItem(window_, id), CB_SETCURSEL, index, 0); };
+    select(kChartListId, state_.chart);
+    select(kAngleConventionListId, state_.angleConvention);
+    select(kTomaFormulaListId, state_.tomaFormula);
+    select(kBsFormulaListId, state_.bsFormula);
+    ShowRows();
+}
+
+// Each row's box and scroll bar show the same value.
+void OptionsDialog::ShowRows() {
+    for (int row = 0; row < kRowCount; ++row) {
+        win32::SetTextUtf8(boxes_[row], std::to_string(state_.rows[row]));
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_POS;
+        info.nPos = state_.rows[row];
+        ::SetScrollInfo(scrolls_[row], SB_CTL, &info, TRUE);
+    }
+}
+
+void OptionsDialog::OnListChosen(int id, int index) {
+    Settings& settings = host_.OptionsSettings();
+    switch (id) {
+        case kChartListId:
+            SelectChart(state_, settings, index);
+            ShowRows();
+            break;
+        case kTomaFormulaListId:
+            ApplyChoiceEffect(ChooseTomaFormula(state_, settings, index));
+            break;
+        case kBsFormulaListId:
+            ApplyChoiceEffect(ChooseBsFormula(state_, settings, index));
+            break;
+        case kAngleConventionListId:
+            ApplyChoiceEffect(ChooseAngleConvention(state_, settings, index, host_.AngleBoxText()));
+            break;
+        default:
+            break;
+    }
+}
+
+// The value changes on a click on an arrow or beside the thumb, on the
+// keyboard's arrows, Home and End, and when a dragged thumb is let go;
+// nothing happens while the thumb is being dragged.
+void OptionsDialog::OnScroll(HWND bar, int request, int thumb) {
+    const auto found = std::find(scrolls_.begin(), scrolls_.end(), bar);
+    if (found == scrolls_.end()) return;
+    const int row = static_cast<int>(found - scrolls_.begin());
+    const ScrollRange& range = kRowScrollRanges[row];
+
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    ::GetScrollInfo(bar, SB_CTL, &info);
+    int value = info.nPos;
+    switch (request) {
+        case SB_LINELEFT: value -= 1; break;
+        case SB_LINERIGHT: value += 1; break;
+        case SB_PAGELEFT: value -= range.pageStep; break;
+        case SB_PAGERIGHT: value += range.pageStep; break;
+        case SB_LEFT: value = range.minimum; break;
+        case SB_RIGHT: value = range.maximum; break;
+        case SB_THUMBPOSITION: value = thumb; break;
+        default: return;  // SB_THUMBTRACK, SB_ENDSCROLL
+    }
+    value = std::clamp(value, static_cast<int>(range.minimum), static_cast<int>(range.maximum));
+    if (value == info.nPos && value == state_.rows[row]) return;
+
+    info.nPos = value;
+    ::SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    const ScrollEffect effect = ChangeScroll(state_, host_.OptionsSettings(), row, value);
+    win32::SetTextUtf8(boxes_[row], std::to_string(state_.rows[row]));
+    ApplyScrollEffect(effect);
+}
+
+void OptionsDialog::ApplyScrollEffect(const ScrollEffect& effect) {
+    if (effect.replaceOverlays) host_.PlaceOverlays();
+    const Settings& settings = host_.OptionsSettings();
+    for (const OverlayRestyle& restyle : effect.restyles)
+        host_.SetOverlayTransparency(restyle.overlay - 1,
+                                     settings.OverlayAdjusts[static_cast<std::size_t>(restyle.element)]);
+}
+
+// The angle box first: its change recalculates under the new convention.
+void OptionsDialog::ApplyChoiceEffect(const ChoiceEffect& effect) {
+    if (effect.angleText) host_.SetAngleBoxText(*effect.angleText);
+    if (effect.recalculate) host_.Recalculate();
+}
+
+LRESULT CALLBACK OptionsDialog::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* self = static_cast<OptionsDialog*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_ = hwnd;
+    }
+    auto* self = reinterpret_cast<OptionsDialog*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+    return self->HandleMessage(msg, wParam, lParam);
+}
+
+LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = window_;
+    switch (msg) {
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            const int code = HIWORD(wParam);
+            if (id == IDCANCEL) {  // Esc: as the close box
+                Unload();
+                return 0;
+            }
+            if (code == CBN_SELCHANGE) {
+                const auto index = ::SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0);
+                OnListChosen(id, static_cast<int>(index));
+                return 0;
+            }
+            if (code == BN_CLICKED && id == kHideButtonId) {
+                Hide();
+                return 0;
+            }
+            if (code == BN_CLICKED && id == kAboutButtonId) {
+                host_.ToggleAbout();
+                return 0;
+            }
+            break;
+        }
+        case WM_HSCROLL:
+            // The thumb position of the message is 16 bits; the ranges fit.
+            OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+            return 0;
+        case WM_ACTIVATE: {
+            // Like a dialog: the focus goes back to the control that had it,
+            // and stays where it is when a control of ours still has it.
+            HWND focus = ::GetFocus();
+            const bool ours = focus != nullptr && ::IsChild(hwnd, focus);
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (ours) lastFocus_ = focus;
+            } else if (ours) {
+                return 0;
+            } else if (!HIWORD(wParam)) {
+                HWND target = lastFocus_ != nullptr && ::IsChild(hwnd, lastFocus_)
+                                  ? lastFocus_
+                                  : ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
+                if (target != nullptr) {
+                    ::SetFocus(target);
+                    return 0;
+                }
+            }
+            break;
+        }
+        case WM_CLOSE:
+            Unload();
+            return 0;
+        case WM_NCDESTROY:
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            lastFocus_ = nullptr;
+            boxes_ = {};
+            scrolls_ = {};
+            font_.reset();  // the controls that used it are gone
+            break;
+        default:
+            break;
+    }
+    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace quib::options

@@ -1,0 +1,109 @@
+// The options dialog: a small modeless window owned by the main window (so it
+// has no taskbar button) with the chart list, the transparency and shift rows
+// and the three formula lists. It keeps only what it shows; every choice goes
+// through the options rules to the settings, and the host carries out what a
+// change requires (re-style or re-place the overlays, rewrite the angle box,
+// recalculate).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/settings.h"
+#include "options/options_layout.h"
+#include "options/options_rules.h"
+#include "win32/unique_handle.h"
+
+namespace quib::options {
+
+// What the dialog needs from the program around it.
+class OptionsHost {
+public:
+    virtual Settings& OptionsSettings() = 0;
+    // SetTransparency on one overlay: 0 protractor, 1 tick scale, 2 grid, 3 long ruler.
+    virtual void SetOverlayTransparency(int overlay, const OverlayAdjust& record) = 0;
+    virtual void PlaceOverlays() = 0;  // SetPosition
+    virtual std::string AngleBoxText() = 0;
+    virtual void SetAngleBoxText(std::string_view utf8) = 0;  // recalculates through the box
+    virtual void Recalculate() = 0;
+    virtual void ToggleAbout() = 0;
+
+protected:
+    ~OptionsHost() = default;
+};
+
+// Control identifiers. Row controls are numbered from their first id by row
+// (0 transparency, 1 horizontal shift, 2 vertical shift).
+inline constexpr int kChartListId = 1001;           // Combo1
+inline constexpr int kTomaFormulaListId = 1002;     // Combo2
+inline constexpr int kBsFormulaListId = 1003;       // Combo3
+inline constexpr int kAngleConventionListId = 1004; // Combo4
+inline constexpr int kFirstRowLabelId = 1010;       // Label1(0..2)
+inline constexpr int kFirstRowBoxId = 1020;         // Text1(0..2)
+inline constexpr int kFirstRowScrollId = 1030;      // HScroll1(0..2)
+inline constexpr int kSeparatorId = 1040;           // Line1
+inline constexpr int kHideButtonId = 1051;          // Command1, outside the client area
+inline constexpr int kAboutButtonId = 1052;         // Command2, outside the client area
+
+class OptionsDialog {
+public:
+    OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, int twipsX, int twipsY);
+    ~OptionsDialog();
+    OptionsDialog(const OptionsDialog&) = delete;
+    OptionsDialog& operator=(const OptionsDialog&) = delete;
+
+    // Creates the window hidden, showing the current settings, unless it
+    // exists already. Loading changes no setting.
+    void Load();
+    // Destroys the window, as its close box does; the next Show loads it afresh.
+    void Unload();
+    bool IsLoaded() const { return window_ != nullptr; }
+    bool IsVisible() const;
+
+    // The main window's options button: hides a visible dialog, otherwise
+    // loads it if needed and shows it in front. True when it is shown now.
+    bool Toggle();
+    void Show();
+    void Hide();
+
+    HWND Handle() const { return window_; }
+
+    static constexpr const wchar_t* kClassName = L"QuibOptions";
+
+private:
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, const TwipsRect& r,
+                     int id);
+    void FillList(int id, std::span<const char* const> items);
+    static void FitListField(HWND list, int maxHeight);
+    void ShowState();
+    void ShowRows();
+    void OnListChosen(int id, int index);
+    void OnScroll(HWND bar, int request, int thumb);
+    void ApplyScrollEffect(const ScrollEffect& effect);
+    void ApplyChoiceEffect(const ChoiceEffect& effect);
+    int PxX(int twips) const;
+    int PxY(int twips) const;
+    RECT StartRect() const;
+
+    HINSTANCE instance_;
+    HWND owner_;
+    OptionsHost& host_;
+    int twipsX_;
+    int twipsY_;
+    HWND window_ = nullptr;  // owned: destroyed by Unload, the close box or the owner
+    win32::UniqueFont font_;
+    bool placed_ = false;  // moved to its start place since it was loaded
+    HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation
+    OptionsDialogState state_;
+    std::array<HWND, kRowCount> boxes_{};
+    std::array<HWND, kRowCount> scrolls_{};
+};
+
+}  // namespace quib::options
