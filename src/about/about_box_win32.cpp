@@ -43,18 +43,6 @@ constexpr int kSysInfoTop = 3420;
 // The title in a larger bold face of the same family.
 constexpr int kTitlePoints = 14;
 
-void RegisterAboutClass(HINSTANCE instance, WNDPROC proc) {
-    WNDCLASSEXW wc{};
-    if (::GetClassInfoExW(instance, AboutBox::kClassName, &wc)) return;
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = AboutBox::kClassName;
-    ::RegisterClassExW(&wc);
-}
-
 win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
     LOGFONTW font{};
     ::GetObjectW(base, sizeof(font), &font);
@@ -68,8 +56,7 @@ win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
 }  // namespace
 
 AboutBox::AboutBox(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
-    : instance_(instance), owner_(owner), twipsX_(twipsX), twipsY_(twipsY) {
-    RegisterAboutClass(instance, &AboutBox::Proc);
+    : ModelessForm(instance, owner, twipsX, twipsY) {
     // The picture is drawn once; each load shows the same pixels.
     const Picture golfer = DrawGolfer();
     pictureWidth_ = golfer.width;
@@ -88,8 +75,6 @@ AboutBox::AboutBox(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
 
 AboutBox::~AboutBox() { Unload(); }
 
-int AboutBox::PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
-int AboutBox::PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
 int AboutBox::ColumnLeft() const { return PxX(kMargin) + pictureWidth_ + PxX(kColumnGap); }
 
 // Centred on the screen the main window is on.
@@ -111,82 +96,35 @@ RECT AboutBox::StartRect() const {
 
 void AboutBox::Load() {
     if (IsLoaded()) return;
-    placed_ = false;
-    const RECT r = StartRect();
-    const std::wstring caption = win32::Widen(AboutCaption());
-    // The window procedure takes the handle at WM_NCCREATE.
-    ::CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, r.left, r.top, r.right - r.left,
-                      r.bottom - r.top, owner_, nullptr, instance_, this);
+    CreateFormWindow(kClassName, AboutCaption(), kStyle, kExStyle);
     if (!IsLoaded()) return;
     CreateControls();
-    font_ = win32::CreateUiFont(window_);
-    win32::ApplyFont(window_, font_.get());
-    titleFont_ = CreateTitleFont(window_, font_.get());
+    ApplyUiFont();
+    titleFont_ = CreateTitleFont(window_, UiFont());
     ::SendMessageW(::GetDlgItem(window_, kTitleId), WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_.get()), FALSE);
-}
-
-void AboutBox::Unload() {
-    if (IsLoaded()) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle
-}
-
-bool AboutBox::IsVisible() const { return IsLoaded() && ::IsWindowVisible(window_); }
-
-bool AboutBox::Toggle() {
-    if (IsVisible()) {
-        Hide();
-        return false;
-    }
-    Show();
-    return IsVisible();
-}
-
-void AboutBox::Show() {
-    Load();
-    if (!IsLoaded()) return;
-    if (!placed_) {
-        // Placed when first shown, not when loaded: at start-up the main
-        // window has not found its place yet.
-        const RECT r = StartRect();
-        ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-        placed_ = true;
-    }
-    ::ShowWindow(window_, SW_SHOW);
-    ::SetForegroundWindow(window_);
-}
-
-void AboutBox::Hide() {
-    if (IsLoaded()) ::ShowWindow(window_, SW_HIDE);
-}
-
-HWND AboutBox::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, int left, int top, int width,
-                           int height, int id) {
-    const std::wstring wide = win32::Widen(text);
-    return ::CreateWindowExW(0, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, left, top, width, height,
-                             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
 }
 
 void AboutBox::CreateControls() {
     // Creation order is the tab order: OK first, so it has the focus.
     const int columnLeft = ColumnLeft();
     const int buttonLeft = columnLeft + PxX(kColumnWidth - kButtonWidth);
-    CreateChild(WC_BUTTONW, kOkButton, WS_TABSTOP | BS_DEFPUSHBUTTON, buttonLeft, PxY(kOkTop), PxX(kButtonWidth),
+    CreateChild(WC_BUTTONW, kOkButton, WS_TABSTOP | BS_DEFPUSHBUTTON, 0, buttonLeft, PxY(kOkTop), PxX(kButtonWidth),
                 PxY(kButtonHeight), kOkButtonId);
-    CreateChild(WC_BUTTONW, kSysInfoButton, WS_TABSTOP | BS_PUSHBUTTON, buttonLeft, PxY(kSysInfoTop),
+    CreateChild(WC_BUTTONW, kSysInfoButton, WS_TABSTOP | BS_PUSHBUTTON, 0, buttonLeft, PxY(kSysInfoTop),
                 PxX(kButtonWidth), PxY(kButtonHeight), kSysInfoButtonId);
 
     // The picture keeps its own size in pixels.
-    CreateChild(WC_STATICW, "", SS_OWNERDRAW, PxX(kMargin), PxY(kMargin), pictureWidth_, pictureHeight_, kPictureId);
+    CreateChild(WC_STATICW, "", SS_OWNERDRAW, 0, PxX(kMargin), PxY(kMargin), pictureWidth_, pictureHeight_, kPictureId);
 
     const auto label = [&](const LabelPlace& place, const std::string& text) {
-        CreateChild(WC_STATICW, text, SS_LEFT | SS_NOPREFIX, columnLeft, PxY(place.top), PxX(kColumnWidth),
+        CreateChild(WC_STATICW, text, SS_LEFT | SS_NOPREFIX, 0, columnLeft, PxY(place.top), PxX(kColumnWidth),
                     PxY(place.height), place.id);
     };
     label(kTitlePlace, AboutTitle());
     label(kVersionPlace, VersionLabel());
     label(kDescriptionPlace, kDescription);
     label(kDisclaimerPlace, kDisclaimer);
-    CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, columnLeft, PxY(kSeparatorTop), PxX(kColumnWidth), 2,
+    CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, columnLeft, PxY(kSeparatorTop), PxX(kColumnWidth), 2,
                 kSeparatorId);
 }
 
@@ -203,27 +141,12 @@ void AboutBox::PaintPicture(const DRAWITEMSTRUCT& item) const {
                         pictureBits_.data(), &info, DIB_RGB_COLORS);
 }
 
-LRESULT CALLBACK AboutBox::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<AboutBox*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = hwnd;
-    }
-    auto* self = reinterpret_cast<AboutBox*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self == nullptr) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
-    return self->HandleMessage(msg, wParam, lParam);
-}
-
 LRESULT AboutBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = window_;
     switch (msg) {
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
             const int code = HIWORD(wParam);
-            if (id == IDCANCEL) {  // Esc: as the close box
-                Unload();
-                return 0;
-            }
             if (id == kOkButtonId && code == BN_CLICKED) {
                 Unload();
                 return 0;
@@ -245,40 +168,10 @@ LRESULT AboutBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         }
-        case WM_ACTIVATE: {
-            // Like a dialog: the focus goes back to the control that had it,
-            // and stays where it is when a control of ours still has it.
-            HWND focus = ::GetFocus();
-            const bool ours = focus != nullptr && ::IsChild(hwnd, focus);
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                if (ours) lastFocus_ = focus;
-            } else if (ours) {
-                return 0;
-            } else if (!HIWORD(wParam)) {
-                HWND target = lastFocus_ != nullptr && ::IsChild(hwnd, lastFocus_)
-                                  ? lastFocus_
-                                  : ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
-                if (target != nullptr) {
-                    ::SetFocus(target);
-                    return 0;
-                }
-            }
-            break;
-        }
-        case WM_CLOSE:
-            Unload();
-            return 0;
-        case WM_NCDESTROY:
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            window_ = nullptr;
-            lastFocus_ = nullptr;
-            font_.reset();  // the controls that used them are gone
-            titleFont_.reset();
-            break;
         default:
             break;
     }
-    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+    return ModelessForm::HandleMessage(msg, wParam, lParam);
 }
 
 }  // namespace quib::about

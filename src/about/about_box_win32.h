@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
+#include "win32/modeless_form_win32.h"
 #include "win32/unique_handle.h"
 
 namespace quib::about {
@@ -23,51 +23,25 @@ inline constexpr int kSeparatorId = 2006;    // Line1
 inline constexpr int kOkButtonId = IDOK;     // cmdOK: Enter presses it
 inline constexpr int kSysInfoButtonId = 2008;  // cmdSysInfo
 
-class AboutBox {
+class AboutBox final : public win32::ModelessForm {
 public:
     AboutBox(HINSTANCE instance, HWND owner, int twipsX, int twipsY);
-    ~AboutBox();
-    AboutBox(const AboutBox&) = delete;
-    AboutBox& operator=(const AboutBox&) = delete;
+    ~AboutBox() override;
 
     // Creates the window hidden, with its captions set, unless it exists.
-    void Load();
-    // Destroys the window, as OK and the close box do; the next Show loads it afresh.
-    void Unload();
-    bool IsLoaded() const { return window_ != nullptr; }
-    bool IsVisible() const;
-
-    // The main window's About button: hides a visible box, otherwise loads it
-    // if needed and shows it in front. True when it is shown now.
-    bool Toggle();
-    void Show();
-    void Hide();
-
-    HWND Handle() const { return window_; }
+    void Load() override;
 
     static constexpr const wchar_t* kClassName = L"QuibAbout";
 
 private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnUnloaded() override { titleFont_.reset(); }
+    RECT StartRect() const override;
     void CreateControls();
-    HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, int left, int top, int width,
-                     int height, int id);
     void PaintPicture(const DRAWITEMSTRUCT& item) const;
-    int PxX(int twips) const;
-    int PxY(int twips) const;
     int ColumnLeft() const;  // left edge of the text column, in pixels
-    RECT StartRect() const;
 
-    HINSTANCE instance_;
-    HWND owner_;
-    int twipsX_;
-    int twipsY_;
-    HWND window_ = nullptr;  // owned: destroyed by Unload, OK, the close box or the owner
-    win32::UniqueFont font_;
-    bool placed_ = false;  // moved to its start place since it was loaded
     win32::UniqueFont titleFont_;
-    HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation
     std::vector<std::uint8_t> pictureBits_;  // top-down 32-bit BGRX rows
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;

@@ -30,29 +30,14 @@ constexpr TwipsRect kAboutButtonPos{1680, 600, 735, 375};
 constexpr const char* kHideButtonCaption = "閉じる";
 constexpr const char* kAboutButtonCaption = "著作";
 
-void RegisterOptionsClass(HINSTANCE instance, WNDPROC proc) {
-    WNDCLASSEXW wc{};
-    if (::GetClassInfoExW(instance, OptionsDialog::kClassName, &wc)) return;
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = OptionsDialog::kClassName;
-    ::RegisterClassExW(&wc);
-}
 
 }  // namespace
 
 OptionsDialog::OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, int twipsX, int twipsY)
-    : instance_(instance), owner_(owner), host_(host), twipsX_(twipsX), twipsY_(twipsY) {
-    RegisterOptionsClass(instance, &OptionsDialog::Proc);
-}
+    : ModelessForm(instance, owner, twipsX, twipsY), host_(host) {}
 
 OptionsDialog::~OptionsDialog() { Unload(); }
 
-int OptionsDialog::PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
-int OptionsDialog::PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
 
 // Beside the main window, on its right where the screen has room, else on
 // its left, so neither covers the other.
@@ -80,61 +65,19 @@ void OptionsDialog::Load() {
     if (IsLoaded()) return;
     state_ = LoadOptionsDialog(host_.OptionsSettings());
 
-    placed_ = false;
-    const RECT r = StartRect();
-    const std::wstring caption = win32::Widen(kCaption);
-    // The window procedure takes the handle at WM_NCCREATE.
-    ::CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, r.left, r.top, r.right - r.left,
-                      r.bottom - r.top, owner_, nullptr, instance_, this);
+    CreateFormWindow(kClassName, kCaption, kStyle, kExStyle);
     if (!IsLoaded()) return;
     CreateControls();
-    font_ = win32::CreateUiFont(window_);
-    win32::ApplyFont(window_, font_.get());
+    ApplyUiFont();
     for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId})
         FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
     ShowState();
 }
 
-void OptionsDialog::Unload() {
-    if (IsLoaded()) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle
-}
-
-bool OptionsDialog::IsVisible() const { return IsLoaded() && ::IsWindowVisible(window_); }
-
-bool OptionsDialog::Toggle() {
-    if (IsVisible()) {
-        Hide();
-        return false;
-    }
-    Show();
-    return IsVisible();
-}
-
-void OptionsDialog::Show() {
-    Load();
-    if (!IsLoaded()) return;
-    if (!placed_) {
-        // Placed when first shown, not when loaded: at start-up the main
-        // window has not found its place yet.
-        const RECT r = StartRect();
-        ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-        placed_ = true;
-    }
-    ::ShowWindow(window_, SW_SHOW);
-    ::SetForegroundWindow(window_);
-}
-
-void OptionsDialog::Hide() {
-    if (IsLoaded()) ::ShowWindow(window_, SW_HIDE);
-}
-
 HWND OptionsDialog::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
                                 const TwipsRect& r, int id) {
-    const std::wstring wide = win32::Widen(text);
-    return ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left), PxY(r.top),
-                             PxX(r.width), PxY(r.height), window_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    return ModelessForm::CreateChild(cls, text, style, exStyle, PxX(r.left), PxY(r.top), PxX(r.width),
+                                     PxY(r.height), id);
 }
 
 // A list's field takes its height from the font; a tall CJK face would make
@@ -290,27 +233,11 @@ void OptionsDialog::ApplyChoiceEffect(const ChoiceEffect& effect) {
     if (effect.recalculate) host_.Recalculate();
 }
 
-LRESULT CALLBACK OptionsDialog::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<OptionsDialog*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = hwnd;
-    }
-    auto* self = reinterpret_cast<OptionsDialog*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self == nullptr) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
-    return self->HandleMessage(msg, wParam, lParam);
-}
-
 LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    HWND hwnd = window_;
     switch (msg) {
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
             const int code = HIWORD(wParam);
-            if (id == IDCANCEL) {  // Esc: as the close box
-                Unload();
-                return 0;
-            }
             if (code == CBN_SELCHANGE) {
                 const auto index = ::SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0);
                 OnListChosen(id, static_cast<int>(index));
@@ -330,41 +257,15 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             // The thumb position of the message is 16 bits; the ranges fit.
             OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
             return 0;
-        case WM_ACTIVATE: {
-            // Like a dialog: the focus goes back to the control that had it,
-            // and stays where it is when a control of ours still has it.
-            HWND focus = ::GetFocus();
-            const bool ours = focus != nullptr && ::IsChild(hwnd, focus);
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                if (ours) lastFocus_ = focus;
-            } else if (ours) {
-                return 0;
-            } else if (!HIWORD(wParam)) {
-                HWND target = lastFocus_ != nullptr && ::IsChild(hwnd, lastFocus_)
-                                  ? lastFocus_
-                                  : ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
-                if (target != nullptr) {
-                    ::SetFocus(target);
-                    return 0;
-                }
-            }
-            break;
-        }
-        case WM_CLOSE:
-            Unload();
-            return 0;
-        case WM_NCDESTROY:
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            window_ = nullptr;
-            lastFocus_ = nullptr;
-            boxes_ = {};
-            scrolls_ = {};
-            font_.reset();  // the controls that used it are gone
-            break;
         default:
             break;
     }
-    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+    return ModelessForm::HandleMessage(msg, wParam, lParam);
+}
+
+void OptionsDialog::OnUnloaded() {
+    boxes_ = {};
+    scrolls_ = {};
 }
 
 }  // namespace quib::options

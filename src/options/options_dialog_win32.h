@@ -16,7 +16,7 @@
 #include "app/settings.h"
 #include "options/options_layout.h"
 #include "options/options_rules.h"
-#include "win32/unique_handle.h"
+#include "win32/modeless_form_win32.h"
 
 namespace quib::options {
 
@@ -49,34 +49,21 @@ inline constexpr int kSeparatorId = 1040;           // Line1
 inline constexpr int kHideButtonId = 1051;          // Command1, outside the client area
 inline constexpr int kAboutButtonId = 1052;         // Command2, outside the client area
 
-class OptionsDialog {
+class OptionsDialog final : public win32::ModelessForm {
 public:
     OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, int twipsX, int twipsY);
-    ~OptionsDialog();
-    OptionsDialog(const OptionsDialog&) = delete;
-    OptionsDialog& operator=(const OptionsDialog&) = delete;
+    ~OptionsDialog() override;
 
     // Creates the window hidden, showing the current settings, unless it
     // exists already. Loading changes no setting.
-    void Load();
-    // Destroys the window, as its close box does; the next Show loads it afresh.
-    void Unload();
-    bool IsLoaded() const { return window_ != nullptr; }
-    bool IsVisible() const;
-
-    // The main window's options button: hides a visible dialog, otherwise
-    // loads it if needed and shows it in front. True when it is shown now.
-    bool Toggle();
-    void Show();
-    void Hide();
-
-    HWND Handle() const { return window_; }
+    void Load() override;
 
     static constexpr const wchar_t* kClassName = L"QuibOptions";
 
 private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnUnloaded() override;
+    RECT StartRect() const override;
     void CreateControls();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, const TwipsRect& r,
                      int id);
@@ -88,19 +75,8 @@ private:
     void OnScroll(HWND bar, int request, int thumb);
     void ApplyScrollEffect(const ScrollEffect& effect);
     void ApplyChoiceEffect(const ChoiceEffect& effect);
-    int PxX(int twips) const;
-    int PxY(int twips) const;
-    RECT StartRect() const;
 
-    HINSTANCE instance_;
-    HWND owner_;
     OptionsHost& host_;
-    int twipsX_;
-    int twipsY_;
-    HWND window_ = nullptr;  // owned: destroyed by Unload, the close box or the owner
-    win32::UniqueFont font_;
-    bool placed_ = false;  // moved to its start place since it was loaded
-    HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation
     OptionsDialogState state_;
     std::array<HWND, kRowCount> boxes_{};
     std::array<HWND, kRowCount> scrolls_{};

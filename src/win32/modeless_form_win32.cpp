@@ -1,0 +1,137 @@
+#include "win32/modeless_form_win32.h"
+
+#include "app/main_form.h"
+#include "win32/text_win32.h"
+#include "win32/ui_font_win32.h"
+
+namespace quib::win32 {
+
+ModelessForm::ModelessForm(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
+    : instance_(instance), owner_(owner), twipsX_(twipsX), twipsY_(twipsY) {}
+
+int ModelessForm::PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
+int ModelessForm::PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
+
+void ModelessForm::Unload() {
+    if (IsLoaded()) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle
+}
+
+bool ModelessForm::IsVisible() const { return IsLoaded() && ::IsWindowVisible(window_); }
+
+bool ModelessForm::Toggle() {
+    if (IsVisible()) {
+        Hide();
+        return false;
+    }
+    Show();
+    return IsVisible();
+}
+
+void ModelessForm::Show() {
+    Load();
+    if (!IsLoaded()) return;
+    if (!placed_) {
+        // Placed when first shown, not when loaded: at start-up the main
+        // window has not found its place yet.
+        const RECT r = StartRect();
+        ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        placed_ = true;
+    }
+    ::ShowWindow(window_, SW_SHOW);
+    ::SetForegroundWindow(window_);
+}
+
+void ModelessForm::Hide() {
+    if (IsLoaded()) ::ShowWindow(window_, SW_HIDE);
+}
+
+void ModelessForm::CreateFormWindow(const wchar_t* className, std::string_view caption, DWORD style,
+                                    DWORD exStyle) {
+    WNDCLASSEXW wc{};
+    if (!::GetClassInfoExW(instance_, className, &wc)) {
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = &ModelessForm::Proc;
+        wc.hInstance = instance_;
+        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = className;
+        ::RegisterClassExW(&wc);
+    }
+    placed_ = false;
+    const RECT r = StartRect();
+    const std::wstring wide = Widen(caption);
+    // The window procedure takes the handle at WM_NCCREATE.
+    ::CreateWindowExW(exStyle, className, wide.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                      owner_, nullptr, instance_, this);
+}
+
+HWND ModelessForm::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int left,
+                               int top, int width, int height, int id) {
+    const std::wstring wide = Widen(text);
+    return ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, left, top, width, height,
+                             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+}
+
+void ModelessForm::ApplyUiFont() {
+    font_ = CreateUiFont(window_);
+    ApplyFont(window_, font_.get());
+}
+
+LRESULT CALLBACK ModelessForm::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) {
+        auto* self = static_cast<ModelessForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_ = hwnd;
+    }
+    auto* self = reinterpret_cast<ModelessForm*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+    return self->HandleMessage(msg, wParam, lParam);
+}
+
+LRESULT ModelessForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = window_;
+    switch (msg) {
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDCANCEL) {  // Esc: as the close box
+                Unload();
+                return 0;
+            }
+            break;
+        case WM_ACTIVATE: {
+            // Like a dialog: the focus goes back to the control that had it,
+            // and stays where it is when a control of ours still has it.
+            HWND focus = ::GetFocus();
+            const bool ours = focus != nullptr && ::IsChild(hwnd, focus);
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (ours) lastFocus_ = focus;
+            } else if (ours) {
+                return 0;
+            } else if (!HIWORD(wParam)) {
+                HWND target = lastFocus_ != nullptr && ::IsChild(hwnd, lastFocus_)
+                                  ? lastFocus_
+                                  : ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
+                if (target != nullptr) {
+                    ::SetFocus(target);
+                    return 0;
+                }
+            }
+            break;
+        }
+        case WM_CLOSE:
+            Unload();
+            return 0;
+        case WM_NCDESTROY:
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            lastFocus_ = nullptr;
+            OnUnloaded();
+            font_.reset();  // the controls that used it are gone
+            break;
+        default:
+            break;
+    }
+    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace quib::win32

@@ -1,0 +1,75 @@
+// A small modeless window owned by the main window, like the options dialog
+// and the About box: created ("loaded") on first use, shown and hidden by a
+// button of the main window, destroyed ("unloaded") by its close box or Esc,
+// after which the next use loads it afresh. Being owned, it has no taskbar
+// button.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "win32/unique_handle.h"
+
+namespace quib::win32 {
+
+class ModelessForm {
+public:
+    ModelessForm(const ModelessForm&) = delete;
+    ModelessForm& operator=(const ModelessForm&) = delete;
+
+    // Creates the window hidden, unless it exists.
+    virtual void Load() = 0;
+    // Destroys the window; the next Show loads it afresh.
+    void Unload();
+    bool IsLoaded() const { return window_ != nullptr; }
+    bool IsVisible() const;
+
+    // The main window's button: hides a visible form, otherwise loads it if
+    // needed and shows it in front. True when it is shown now.
+    bool Toggle();
+    void Show();
+    void Hide();
+
+    HWND Handle() const { return window_; }
+
+protected:
+    ModelessForm(HINSTANCE instance, HWND owner, int twipsX, int twipsY);
+    // Derived destructors unload while their message handling still exists.
+    virtual ~ModelessForm() = default;
+
+    // Where the form goes when it is first shown after a load.
+    virtual RECT StartRect() const = 0;
+    // Messages of the form; what a form does not handle itself goes to
+    // ModelessForm::HandleMessage (Esc, close box, focus on activation).
+    virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The window is gone: forget handles of its controls.
+    virtual void OnUnloaded() {}
+
+    // Registers the window class once and creates the form's window, hidden,
+    // at its start rectangle, with the UI font for its controls afterwards.
+    void CreateFormWindow(const wchar_t* className, std::string_view caption, DWORD style, DWORD exStyle);
+    HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int left, int top,
+                     int width, int height, int id);
+    // Sets the UI font on every control created so far.
+    void ApplyUiFont();
+    HFONT UiFont() const { return font_.get(); }
+
+    int PxX(int twips) const;
+    int PxY(int twips) const;
+
+    HINSTANCE instance_;
+    HWND owner_;
+    int twipsX_;
+    int twipsY_;
+    HWND window_ = nullptr;  // destroyed by Unload, the close box, Esc or the owner
+
+private:
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+
+    UniqueFont font_;
+    bool placed_ = false;       // moved to its start place since it was loaded
+    HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation
+};
+
+}  // namespace quib::win32
