@@ -61,10 +61,19 @@ WORD VirtualKey(const std::string& name) {
 
 bool ClickAt(int x, int y, bool rightButton) {
     if (!::SetCursorPos(x, y)) return false;
-    std::vector<INPUT> inputs(2);
-    for (INPUT& in : inputs) in.type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    // The button events carry the position themselves (an absolute move in
+    // the same batch), so a click never lands where the pointer was before.
+    const int width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int height = ::GetSystemMetrics(SM_CYSCREEN);
+    std::vector<INPUT> inputs(3);
+    for (INPUT& in : inputs) {
+        in.type = INPUT_MOUSE;
+        in.mi.dx = width > 1 ? static_cast<LONG>((static_cast<long long>(x) * 65535 + (width - 1) / 2) / (width - 1)) : 0;
+        in.mi.dy = height > 1 ? static_cast<LONG>((static_cast<long long>(y) * 65535 + (height - 1) / 2) / (height - 1)) : 0;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = (rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = (rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     return Send(inputs);
 }
 
