@@ -3,29 +3,12 @@
 #include <cstddef>
 #include <utility>
 
+#include "app/utf16.h"
 #include "calc/number_format.h"
 #include "calc/number_parse.h"
 
 namespace quib::about {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A text value: UTF-16LE code units without the terminating NUL. A stray
 // surrogate becomes U+FFFD; a trailing odd byte is ignored.
@@ -37,20 +20,7 @@ std::string TextOfValue(const std::vector<std::uint8_t>& bytes) {
     if (!units.empty() && units.back() == 0) {
         units.pop_back();
     }
-    std::string text;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            AppendUtf8(text, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{units[i + 1]} - 0xDC00));
-            ++i;
-        } else if (unit >= 0xD800 && unit < 0xE000) {
-            AppendUtf8(text, 0xFFFD);
-        } else {
-            AppendUtf8(text, unit);
-        }
-    }
-    return text;
+    return Utf16ToUtf8(std::u16string_view(units.data(), units.size()));
 }
 
 // A number value read as characters, one per byte without a terminating NUL,

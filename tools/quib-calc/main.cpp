@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/utf16.h"
 #include "calc/calc_command.h"
 
 #ifdef _WIN32
@@ -37,32 +38,9 @@ int Run(const std::vector<std::string>& args) {
 // character that is no ASCII digit stops a number instead of being mapped
 // to one by the ANSI code page.
 std::string Utf8(const wchar_t* text) {
-    std::string out;
-    for (const wchar_t* p = text; *p != 0; ++p) {
-        char32_t c = static_cast<char16_t>(*p);
-        if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(p[1]) - 0xDC00);
-            ++p;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;  // a lone surrogate
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+    std::u16string units;
+    for (const wchar_t* p = text; *p != 0; ++p) units.push_back(static_cast<char16_t>(*p));
+    return quib::Utf16ToUtf8(units);
 }
 
 int wmain(int argc, wchar_t** argv) {
