@@ -142,13 +142,15 @@ class HotkeyTest(quibtest.E2ETestCase):
         rows = calc_rows(texts)
         self.assertEqual(quib.rows(), rows)
 
-        # Id 3 at another spot, then id 0: once the overlays are hidden, id 3
-        # has been handled before it, and it neither measured nor toggled.
+        # Ids 3 and 2**32 (which would read as 0 if the id were cut to 32
+        # bits) at another spot, then id 0: once the overlays are hidden, the
+        # two have been handled before it, and neither measured nor toggled.
         self.driver.set_cursor(*self.spot(20, 10))
         self.driver.post(quib.hwnd, WM_HOTKEY, 3)
+        self.driver.post(quib.hwnd, WM_HOTKEY, 2**32)
         self.driver.post(quib.hwnd, WM_HOTKEY, 0)
         wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
-                       message="overlays after hotkey ids 3 and 0")
+                       message="overlays after hotkey ids 3, 2**32 and 0")
         self.assertEqual(self.measurement(quib), ("3", "72", f"{x} {y}"))
         self.assertEqual(quib.rows(), rows)
 
