@@ -58,12 +58,18 @@ class Screenshots(quibtest.E2ETestCase):
         crop(self.session, union(quib_rect, game_rect), path)
 
 
-def main():
+def run_screenshots(case_class):
+    """Runs one screenshot case, writing into the folder named on the command
+    line (default docs/); exits with its result."""
     if len(sys.argv) > 1:
-        Screenshots.output_dir = Path(sys.argv[1]).resolve()
-    Screenshots.output_dir.mkdir(parents=True, exist_ok=True)
-    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([Screenshots()]))
+        case_class.output_dir = Path(sys.argv[1]).resolve()
+    case_class.output_dir.mkdir(parents=True, exist_ok=True)
+    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([case_class()]))
     sys.exit(0 if result.wasSuccessful() else 1)
+
+
+def main():
+    run_screenshots(Screenshots)
 
 
 if __name__ == "__main__":

@@ -8,13 +8,9 @@ it) and OUTPUT_DIR/about.png. Session and Windows build as for
 make_screenshots.py (QUIB_E2E_STATE, QUIB_WIN_BUILD_DIR).
 """
 
-import sys
-import unittest
-from pathlib import Path
-
 import quibtest
 from quibtest import QuibMain, calc_rows, wait_for_value
-from make_screenshots import MARGIN, crop, union
+from make_screenshots import MARGIN, crop, run_screenshots, union
 from test_about import PICTURE
 from test_options import DialogsTestCase
 
@@ -64,11 +60,7 @@ class DialogScreenshots(DialogsTestCase):
 
 
 def main():
-    if len(sys.argv) > 1:
-        DialogScreenshots.output_dir = Path(sys.argv[1]).resolve()
-    DialogScreenshots.output_dir.mkdir(parents=True, exist_ok=True)
-    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([DialogScreenshots()]))
-    sys.exit(0 if result.wasSuccessful() else 1)
+    run_screenshots(DialogScreenshots)
 
 
 if __name__ == "__main__":

@@ -7,13 +7,9 @@ Writes OUTPUT_DIR/overlays.png. Session and Windows build as for
 make_screenshots.py (QUIB_E2E_STATE, QUIB_WIN_BUILD_DIR).
 """
 
-import sys
-import unittest
-from pathlib import Path
-
 import quibtest
 from quibtest import Image, wait_until
-from make_screenshots import MARGIN, crop, union
+from make_screenshots import MARGIN, crop, run_screenshots, union
 
 BLACK = (0, 0, 0)
 
@@ -62,11 +58,7 @@ class OverlayScreenshot(quibtest.E2ETestCase):
 
 
 def main():
-    if len(sys.argv) > 1:
-        OverlayScreenshot.output_dir = Path(sys.argv[1]).resolve()
-    OverlayScreenshot.output_dir.mkdir(parents=True, exist_ok=True)
-    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([OverlayScreenshot()]))
-    sys.exit(0 if result.wasSuccessful() else 1)
+    run_screenshots(OverlayScreenshot)
 
 
 if __name__ == "__main__":

@@ -94,14 +94,17 @@ class HotkeyTest(quibtest.E2ETestCase):
         x, y = self.protractor_centre
         return x + right, y + down
 
-    def test_caps_lock_hides_the_overlays_and_a_second_press_shows_them(self):
-        quib = self.start_quib_with_overlays()
+    def assert_caps_lock_hides_then_shows_overlays(self, quib):
         self.press("Caps_Lock")
         wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
                        message="overlays after one Caps Lock press")
         self.press("Caps_Lock")
         wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
                        message="overlays after a second Caps Lock press")
+
+    def test_caps_lock_hides_the_overlays_and_a_second_press_shows_them(self):
+        quib = self.start_quib_with_overlays()
+        self.assert_caps_lock_hides_then_shows_overlays(quib)
         self.assertEqual(x_caps_lock_on(self.session.display), self.caps_at_start)
 
     def test_f9_writes_angle_and_wind_sign_at_the_cursor_and_the_rows_follow(self):
@@ -179,12 +182,7 @@ class HotkeyTest(quibtest.E2ETestCase):
 
         wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
                        message="the four overlays shown")
-        self.press("Caps_Lock")
-        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
-                       message="overlays after one Caps Lock press")
-        self.press("Caps_Lock")
-        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
-                       message="overlays after a second Caps Lock press")
+        self.assert_caps_lock_hides_then_shows_overlays(quib)
         # Quib's message loop has run past start-up: no second box came.
         self.assertEqual([w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]], [])
 
