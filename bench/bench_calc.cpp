@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
 

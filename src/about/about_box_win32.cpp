@@ -8,7 +8,7 @@
 #include "about/about_texts.h"
 #include "about/golfer_picture.h"
 #include "about/sysinfo_win32.h"
-#include "app/main_form.h"
+#include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 
@@ -46,9 +46,7 @@ constexpr int kTitlePoints = 14;
 win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
     LOGFONTW font{};
     ::GetObjectW(base, sizeof(font), &font);
-    HDC dc = ::GetDC(reference);
-    font.lfHeight = -::MulDiv(kTitlePoints, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
-    ::ReleaseDC(reference, dc);
+    font.lfHeight = -::MulDiv(kTitlePoints, win32::ScreenDc(reference).Caps(LOGPIXELSY), 72);
     font.lfWeight = FW_BOLD;
     return win32::UniqueFont(::CreateFontIndirectW(&font));
 }
@@ -56,31 +54,16 @@ win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
 }  // namespace
 
 AboutBox::AboutBox(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
-    : ModelessForm(instance, owner, twipsX, twipsY) {
-    // The picture is drawn once; each load shows the same pixels.
-    const Picture golfer = DrawGolfer();
-    pictureWidth_ = golfer.width;
-    pictureHeight_ = golfer.height;
-    pictureBits_.resize(static_cast<std::size_t>(golfer.width) * static_cast<std::size_t>(golfer.height) * 4);
-    for (int y = 0; y < golfer.height; ++y) {
-        for (int x = 0; x < golfer.width; ++x) {
-            const overlay::Color c = golfer.At(x, y);
-            std::uint8_t* pixel = &pictureBits_[(static_cast<std::size_t>(y) * golfer.width + x) * 4];
-            pixel[0] = c.b;
-            pixel[1] = c.g;
-            pixel[2] = c.r;
-        }
-    }
-}
+    : ModelessForm(instance, owner, twipsX, twipsY), picture_(DrawGolfer()) {}
 
 AboutBox::~AboutBox() { Unload(); }
 
-int AboutBox::ColumnLeft() const { return PxX(kMargin) + pictureWidth_ + PxX(kColumnGap); }
+int AboutBox::ColumnLeft() const { return PxX(kMargin) + picture_.Width() + PxX(kColumnGap); }
 
 // Centred on the screen the main window is on.
 RECT AboutBox::StartRect() const {
     const int clientHeight =
-        std::max(PxY(kMargin) + pictureHeight_ + PxY(kMargin), PxY(kSysInfoTop + kButtonHeight + kMargin));
+        std::max(PxY(kMargin) + picture_.Height() + PxY(kMargin), PxY(kSysInfoTop + kButtonHeight + kMargin));
     RECT outer{0, 0, ColumnLeft() + PxX(kColumnWidth + kMargin), clientHeight};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
     const int width = outer.right - outer.left;
@@ -114,7 +97,7 @@ void AboutBox::CreateControls() {
                 PxX(kButtonWidth), PxY(kButtonHeight), kSysInfoButtonId);
 
     // The picture keeps its own size in pixels.
-    CreateChild(WC_STATICW, "", SS_OWNERDRAW, 0, PxX(kMargin), PxY(kMargin), pictureWidth_, pictureHeight_, kPictureId);
+    CreateChild(WC_STATICW, "", SS_OWNERDRAW, 0, PxX(kMargin), PxY(kMargin), picture_.Width(), picture_.Height(), kPictureId);
 
     const auto label = [&](const LabelPlace& place, const std::string& text) {
         CreateChild(WC_STATICW, text, SS_LEFT | SS_NOPREFIX, 0, columnLeft, PxY(place.top), PxX(kColumnWidth),
@@ -129,16 +112,7 @@ void AboutBox::CreateControls() {
 }
 
 void AboutBox::PaintPicture(const DRAWITEMSTRUCT& item) const {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pictureWidth_;
-    info.bmiHeader.biHeight = -pictureHeight_;  // rows top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    ::SetDIBitsToDevice(item.hDC, item.rcItem.left, item.rcItem.top, static_cast<DWORD>(pictureWidth_),
-                        static_cast<DWORD>(pictureHeight_), 0, 0, 0, static_cast<UINT>(pictureHeight_),
-                        pictureBits_.data(), &info, DIB_RGB_COLORS);
+    picture_.Draw(item.hDC, item.rcItem.left, item.rcItem.top);
 }
 
 LRESULT AboutBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -5,9 +5,7 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
-
+#include "win32/dib_win32.h"
 #include "win32/modeless_form_win32.h"
 #include "win32/unique_handle.h"
 
@@ -42,9 +40,7 @@ private:
     int ColumnLeft() const;  // left edge of the text column, in pixels
 
     win32::UniqueFont titleFont_;
-    std::vector<std::uint8_t> pictureBits_;  // top-down 32-bit BGRX rows
-    int pictureWidth_ = 0;
-    int pictureHeight_ = 0;
+    win32::DibPicture picture_;  // drawn once; each load shows the same pixels
 };
 
 }  // namespace quib::about

@@ -1,6 +1,6 @@
 #include "about/about_texts.h"
 
-#include "app/version.h"
+#include "base/version.h"
 
 namespace quib::about {
 

@@ -6,7 +6,7 @@
 namespace quib::about {
 namespace {
 
-using Rgb = overlay::Color;
+using Rgb = Color;
 
 constexpr Rgb kSun{255, 222, 70};
 constexpr Rgb kCloud{250, 252, 255};

@@ -2,11 +2,10 @@
 // in code so the program carries no image file.
 #pragma once
 
-#include "overlay/picture.h"
+#include "base/picture.h"
 
 namespace quib::about {
 
-using overlay::Picture;
 
 inline constexpr int kGolferWidth = 152;
 inline constexpr int kGolferHeight = 278;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "app/utf16.h"
+#include "base/utf16.h"
 #include "calc/number_format.h"
 #include "calc/number_parse.h"
 

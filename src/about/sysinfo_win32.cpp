@@ -9,7 +9,7 @@
 
 #include "about/about_texts.h"
 #include "about/sysinfo_lookup.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "win32/text_win32.h"
 #include "win32/unique_handle.h"
 

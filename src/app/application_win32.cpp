@@ -8,7 +8,7 @@
 #include "hotkey/hotkey_dispatch.h"
 #include "hotkey/wind_measure.h"
 #include "overlay/game_window_win32.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "win32/text_win32.h"
 
 namespace quib {
@@ -18,7 +18,7 @@ std::int16_t ScreenTwips(int logPixelsIndex) {
     HDC screen = ::GetDC(nullptr);
     const int dpi = ::GetDeviceCaps(screen, logPixelsIndex);
     ::ReleaseDC(nullptr, screen);
-    return mainform::TwipsPerPixel(dpi);
+    return TwipsPerPixel(dpi);
 }
 
 }  // namespace

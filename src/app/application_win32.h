@@ -9,7 +9,7 @@
 
 #include "about/about_box_win32.h"
 #include "app/main_window_win32.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "hotkey/hotkey_registration_win32.h"
 #include "options/options_dialog_win32.h"
 #include "overlay/overlay_windows_win32.h"

@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quib::mainform {
+#include "base/twips.h"
 
-struct TwipsRect {
-    int left, top, width, height;
-};
+namespace quib::mainform {
 
 struct Colour {
     std::uint8_t r, g, b;
@@ -95,12 +93,5 @@ inline constexpr TwipsRect kDiagnosticRect{1680, 360, 2775, 495};
 inline constexpr std::string_view kDiagnosticStartText = "Text22";
 
 inline constexpr int kTimerIntervalMs = 10;
-
-// Twips per pixel from the screen's dots per inch, halves to the even
-// neighbour: 15 at 96 dpi, 12 at 120 dpi.
-std::int16_t TwipsPerPixel(int dotsPerInch);
-
-// A twips length or coordinate in whole pixels, to the nearest pixel.
-int TwipsToPixels(int twips, int twipsPerPixel);
 
 }  // namespace quib::mainform

@@ -60,7 +60,7 @@ MainWindow::~MainWindow() {
 }
 
 HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
-                             const mainform::TwipsRect& r, int id) {
+                             const TwipsRect& r, int id) {
     const std::wstring wide = win32::Widen(text);
     return ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left), PxY(r.top),
                              PxX(r.width), PxY(r.height), window_.get(),

@@ -50,9 +50,9 @@ private:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
-                     const mainform::TwipsRect& r, int id);
-    int PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
-    int PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
+                     const TwipsRect& r, int id);
+    int PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }
+    int PxY(int twips) const { return TwipsToPixels(twips, twipsY_); }
 
     HINSTANCE instance_;
     MainWindowEvents& events_;

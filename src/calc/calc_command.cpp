@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "calc/result_rows.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"

@@ -2,7 +2,7 @@
 // the spike, cobra and the two BI shots, each writing its own rows.
 #pragma once
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "calc/result_rows.h"
 #include "calc/shot_inputs.h"
 

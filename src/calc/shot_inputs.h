@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/circle.h"
+
 namespace quib::calc {
 
 struct ShotInputs {
@@ -26,9 +28,6 @@ using InputTexts = std::array<std::string_view, 7>;
 
 // What the boxes hold at start-up.
 inline constexpr std::array<std::string_view, 7> kStartInputTexts{"210", "0", "1", "0", "100", "0", "260"};
-
-// The circle constant of every shot formula, written to 15 digits.
-inline constexpr double kPi = 3.14159265358979;
 
 // Parses the seven texts leniently, replaces every value outside its range
 // (or too large for a double) by that input's fixed fallback, and derives

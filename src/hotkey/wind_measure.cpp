@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/circle.h"
 #include "calc/number_format.h"
 #include "calc/number_parse.h"
 #include "overlay/placement.h"
 
 namespace quib::hotkey {
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 // The protractor picture's last pixel column and row: a point from 0 to
 // this, both bounds included, lies on the protractor.
@@ -55,8 +54,8 @@ MeasureResult getdig(Point cursor, const Rect& gameWindow, const Settings& setti
     // Offset from the centre pixel in twips. The centre is a pixel of the
     // picture, so it is subtracted before scaling: at any twips factor the
     // protractor's drawn centre reads as the centre.
-    const std::int32_t dx = settings.TwipsX * static_cast<std::int32_t>(x - kProtractorCentreX);
-    const std::int32_t dy = settings.TwipsY * static_cast<std::int32_t>(y - kProtractorCentreY);
+    const std::int32_t dx = settings.TwipsX * static_cast<std::int32_t>(x - overlay::kProtractorCentre.x);
+    const std::int32_t dy = settings.TwipsY * static_cast<std::int32_t>(y - overlay::kProtractorCentre.y);
 
     if (dx == 0) {
         result.angleText = settings.AngleMode ? "0" : "90";

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
-#include "overlay/geometry.h"
+#include "base/settings.h"
+#include "base/geometry.h"
 
 namespace quib::hotkey {
 
@@ -21,11 +21,6 @@ struct MeasureResult {
     std::optional<std::string> windText;   // Text3: the wind force with its new sign
     std::optional<std::string> angleText;  // Text4: the wind angle, never empty
 };
-
-// The protractor's centre, as a pixel of its picture counted from the
-// protractor window's top-left corner.
-inline constexpr int kProtractorCentreX = 50;
-inline constexpr int kProtractorCentreY = 51;
 
 // Measures the wind at the cursor (screen pixels). gameWindow is the game's
 // outer rectangle (all zero without a game window); settings supplies the

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/main_form.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 

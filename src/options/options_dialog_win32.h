@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "options/options_layout.h"
 #include "options/options_rules.h"
 #include "win32/modeless_form_win32.h"

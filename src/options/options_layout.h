@@ -6,14 +6,9 @@
 #include <array>
 #include <cstdint>
 
-namespace quib::options {
+#include "base/twips.h"
 
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+namespace quib::options {
 
 struct ScrollRange {
     std::int32_t minimum;

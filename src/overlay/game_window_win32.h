@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "app/settings.h"
-#include "overlay/geometry.h"
+#include "base/settings.h"
+#include "base/geometry.h"
 
 namespace quib::overlay {
 

@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/circle.h"
 #include "overlay/pixel_font.h"
 
 namespace quib::overlay {
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 void VerticalLine(Picture& p, int x, int top, int bottom, Color c) {
     for (int y = top; y <= bottom; ++y) p.Set(x, y, c);

@@ -3,8 +3,8 @@
 // drawn pixel has exactly one of the picture's colours, none of them black.
 #pragma once
 
-#include "overlay/geometry.h"
-#include "overlay/picture.h"
+#include "base/geometry.h"
+#include "base/picture.h"
 #include "overlay/placement.h"
 
 namespace quib::overlay {
@@ -15,10 +15,7 @@ inline constexpr int kProtractorPictureSize = 100;
 inline constexpr Color kProtractorDisc{255, 255, 255};
 inline constexpr Color kProtractorRed{255, 66, 66};
 inline constexpr Color kProtractorGrey{206, 206, 206};
-// The point the wind-angle measurement takes as the centre (750 and 765 twips
-// from the overlay's top-left corner at 15 twips per pixel); the radials and
-// the disc are drawn around it.
-inline constexpr Point kProtractorCentre{50, 51};
+// The radials and the disc are drawn around kProtractorCentre (placement.h).
 // Disc radius 48.5 pixels: it spans columns 2..98 and rows 3..99.
 inline constexpr int kProtractorDiscDiameter = 97;
 // Radials start outside this radius, leaving the centre blank.

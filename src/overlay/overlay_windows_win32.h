@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "overlay/new_game_watch.h"
 #include "overlay/placement.h"
 #include "overlay/raise_schedule.h"

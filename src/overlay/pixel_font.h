@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "overlay/picture.h"
+#include "base/picture.h"
 
 namespace quib::overlay {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/settings.h"
-#include "overlay/geometry.h"
+#include "base/settings.h"
+#include "base/geometry.h"
 
 namespace quib::overlay {
 
@@ -44,6 +44,10 @@ struct Placement {
 inline constexpr WindowBox kProtractorSize{0, 0, 109, 108};
 inline constexpr WindowBox kTickScaleSize{0, 0, 85, 23};
 inline constexpr WindowBox kGridSize{0, 0, 79, 51};
+// The point of the protractor the wind-angle measurement takes as its centre,
+// counted from the protractor window's top-left corner (750 and 765 twips at
+// 15 twips per pixel); the picture is drawn around it.
+inline constexpr Point kProtractorCentre{50, 51};
 // The long ruler's size before its first placement.
 inline constexpr WindowBox kLongRulerStartSize{0, 0, 314, 31};
 

@@ -1,6 +1,6 @@
 #include "win32/modeless_form_win32.h"
 
-#include "app/main_form.h"
+#include "base/twips.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 
@@ -9,8 +9,8 @@ namespace quib::win32 {
 ModelessForm::ModelessForm(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
     : instance_(instance), owner_(owner), twipsX_(twipsX), twipsY_(twipsY) {}
 
-int ModelessForm::PxX(int twips) const { return mainform::TwipsToPixels(twips, twipsX_); }
-int ModelessForm::PxY(int twips) const { return mainform::TwipsToPixels(twips, twipsY_); }
+int ModelessForm::PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }
+int ModelessForm::PxY(int twips) const { return TwipsToPixels(twips, twipsY_); }
 
 void ModelessForm::Unload() {
     if (IsLoaded()) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle

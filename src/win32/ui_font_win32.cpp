@@ -1,5 +1,7 @@
 #include "win32/ui_font_win32.h"
 
+#include "win32/screen_dc_win32.h"
+
 namespace quib::win32 {
 namespace {
 
@@ -25,8 +27,8 @@ bool FaceInstalled(HDC dc, const wchar_t* face) {
 }  // namespace
 
 UniqueFont CreateUiFont(HWND reference) {
-    HDC dc = ::GetDC(reference);
-    const int pixelsPerInch = ::GetDeviceCaps(dc, LOGPIXELSY);
+    const ScreenDc dc(reference);
+    const int pixelsPerInch = dc.Caps(LOGPIXELSY);
 
     LOGFONTW font{};
     NONCLIENTMETRICSW metrics{};
@@ -35,13 +37,12 @@ UniqueFont CreateUiFont(HWND reference) {
 
     static const wchar_t* const kJapaneseFaces[] = {L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI"};
     for (const wchar_t* face : kJapaneseFaces) {
-        if (FaceInstalled(dc, face)) {
+        if (FaceInstalled(dc.get(), face)) {
             lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
             font.lfCharSet = DEFAULT_CHARSET;
             break;
         }
     }
-    ::ReleaseDC(reference, dc);
 
     font.lfHeight = -::MulDiv(9, pixelsPerInch, 72);
     font.lfWidth = 0;

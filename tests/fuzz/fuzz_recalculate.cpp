@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
 #include "row_shape.h"

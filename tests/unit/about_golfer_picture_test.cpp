@@ -19,8 +19,8 @@ TEST(GolferPicture, SizeAndContent) {
     std::set<std::tuple<int, int, int>> colours;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const overlay::Color c = picture.At(x, y);
-            if (c == overlay::kBlack) ++black;
+            const Color c = picture.At(x, y);
+            if (c == kBlack) ++black;
             colours.insert({c.r, c.g, c.b});
         }
     }

@@ -10,23 +10,23 @@ TEST(MainFormTwips, ScreenFactorsRoundHalvesToEven) {
     // 1440/115.2 would be 12.5: 115 dpi gives 12.52 -> 13, 128 dpi 11.25 -> 11.
     for (const Case c : {Case{96, 15}, Case{120, 12}, Case{144, 10}, Case{160, 9}, Case{115, 13}, Case{128, 11},
                          Case{576, 2}, Case{0, 15}}) {
-        EXPECT_EQ(mf::TwipsPerPixel(c.dpi), c.twips) << c.dpi << " dpi";
+        EXPECT_EQ(quib::TwipsPerPixel(c.dpi), c.twips) << c.dpi << " dpi";
     }
     // 1440 / 480 = 3, 1440 / 1152 = 1.25 -> 1; exactly half: 1440 / 960 = 1.5 -> 2 (even).
-    EXPECT_EQ(mf::TwipsPerPixel(960), 2);
-    EXPECT_EQ(mf::TwipsPerPixel(576 * 2), 1);
+    EXPECT_EQ(quib::TwipsPerPixel(960), 2);
+    EXPECT_EQ(quib::TwipsPerPixel(576 * 2), 1);
 }
 
 TEST(MainFormLayout, ClientAreaIs107By462PixelsAt96Dpi) {
-    EXPECT_EQ(mf::TwipsToPixels(mf::kClientWidthTwips, 15), 107);
-    EXPECT_EQ(mf::TwipsToPixels(mf::kClientHeightTwips, 15), 462);
+    EXPECT_EQ(quib::TwipsToPixels(mf::kClientWidthTwips, 15), 107);
+    EXPECT_EQ(quib::TwipsToPixels(mf::kClientHeightTwips, 15), 462);
 }
 
 TEST(MainFormLayout, ResultRowsStandInFiveColourGroups) {
     const int tops[mf::kRowCount] = {2640, 2880, 3120, 3480, 3720, 3960, 4320,
                                      4560, 4800, 5160, 5400, 5640, 6000, 6240};
     for (int row = 0; row < mf::kRowCount; ++row) {
-        const mf::TwipsRect r = mf::ResultRowRect(row);
+        const quib::TwipsRect r = mf::ResultRowRect(row);
         EXPECT_EQ(r.top, tops[row]) << "row " << row;
         EXPECT_EQ(r.left, 0);
         EXPECT_EQ(r.width, 1575);

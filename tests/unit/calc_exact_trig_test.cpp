@@ -22,8 +22,8 @@ TEST(ExactTrig, CorrectlyRoundedValues) {
     // C runtime is one ulp off.
     const Case cases[] = {
         {0, 0, 1},
-        {(30.0 / 180) * kPi, 0.49999999999999944, 0x1.bb67ae8584cadp-1},
-        {(90.0 / 180) * kPi, 1, 0x1.d1a62633145c0p-50},
+        {(30.0 / 180) * quib::kPi, 0.49999999999999944, 0x1.bb67ae8584cadp-1},
+        {(90.0 / 180) * quib::kPi, 1, 0x1.d1a62633145c0p-50},
         {0x1.57672e78a9584p-6, 0x1.5760beb8469fbp-6, 0x1.ffe335ea90dc2p-1},
         {0x1.8e0138aad1534p+0, 0x1.ffef0891c1229p-1, 0x1.079c3ce5a579bp-6},
         {0x1.8ea81ac37d8aap+0, 0x1.fff3fa8c05678p-1, 0x1.bbc9c733660c9p-7},
@@ -39,7 +39,7 @@ TEST(ExactTrig, StaysWithinOneUlpOfTheRuntimeOverAGrid) {
     // A grid of angles in tenths of a thousandth of a degree: never more than
     // one ulp from the C runtime, whose own error is below one ulp.
     for (int k = 0; k <= 900000; k += 7) {
-        const double x = ((k / 10000.0) / 180) * kPi;
+        const double x = ((k / 10000.0) / 180) * quib::kPi;
         EXPECT_LE(std::fabs(ExactSin(x) - std::sin(x)), std::nextafter(std::sin(x), 2.0) - std::sin(x)) << x;
         EXPECT_LE(std::fabs(ExactCos(x) - std::cos(x)), std::nextafter(std::cos(x), 2.0) - std::cos(x)) << x;
     }

@@ -82,11 +82,11 @@ TEST(ReadInputs, DerivedTerms) {
     ShotInputs in = ReadInputs(texts, true);
     EXPECT_EQ(in.Wind, -3);
     EXPECT_EQ(in.WindAbs, 3);
-    EXPECT_EQ(in.WindAlong, ExactSin((60.0 / 180) * kPi) * -3);
-    EXPECT_EQ(in.WindSide, ExactSin((30.0 / 180) * kPi) * 3);
+    EXPECT_EQ(in.WindAlong, ExactSin((60.0 / 180) * quib::kPi) * -3);
+    EXPECT_EQ(in.WindSide, ExactSin((30.0 / 180) * quib::kPi) * 3);
 
     // With the 15-digit PI the sine of 30 degrees is not 0.5.
-    EXPECT_EQ(ExactSin((30.0 / 180) * kPi), 0.49999999999999944);
+    EXPECT_EQ(ExactSin((30.0 / 180) * quib::kPi), 0.49999999999999944);
     texts[2] = "2";
     EXPECT_EQ(ReadInputs(texts, true).WindSide, 0.9999999999999989);
 

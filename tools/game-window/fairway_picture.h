@@ -2,17 +2,9 @@
 // into a plain pixel buffer so it can be checked without a window system.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "base/picture.h"
 
 namespace quib::game_window {
-
-// Pixels are 0x00RRGGBB, row by row from the top; width * height of them.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
 
 // Sky over a horizon, a light-green fairway narrowing towards a putting
 // green with a red flag, rough at both sides and a white ball on the tee.

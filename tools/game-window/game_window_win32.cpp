@@ -9,7 +9,9 @@
 #include <cstdlib>
 
 #include "fairway_picture.h"
+#include "win32/dib_win32.h"
 #include "win32/unique_handle.h"
+#include "win32/window_class_win32.h"
 
 namespace {
 
@@ -42,78 +44,58 @@ Placement ParsePlacement() {
     return placement;
 }
 
-void Paint(HWND hwnd, const quib::game_window::Picture& picture) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(hwnd, &ps);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // rows from the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    ::SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0, 0, 0,
-                        static_cast<UINT>(picture.height), picture.pixels.data(), &info, DIB_RGB_COLORS);
+// The window's one object: the picture, made once, drawn on every paint.
+class GameWindow {
+public:
+    GameWindow() : picture_(quib::game_window::DrawFairway(kClientWidth, kClientHeight)) {}
 
-    quib::win32::UniqueFont font(::CreateFontW(-28, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                               DEFAULT_PITCH | FF_SWISS, L"Arial"));
-    quib::win32::SelectedObject selected(dc, font.get());
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB(255, 255, 255));
-    RECT banner{0, 24, picture.width, 64};
-    ::DrawTextW(dc, kTitle, -1, &banner, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-    ::EndPaint(hwnd, &ps);
-}
-
-LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-    case WM_CREATE: {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;  // the picture covers the whole client area
-    case WM_PAINT: {
-        const auto* picture =
-            reinterpret_cast<const quib::game_window::Picture*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (picture != nullptr) {
-            Paint(hwnd, *picture);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+        switch (msg) {
+        case WM_ERASEBKGND:
+            return 1;  // the picture covers the whole client area
+        case WM_PAINT:
+            Paint(hwnd);
             return 0;
+        case WM_DESTROY:
+            ::PostQuitMessage(0);
+            return 0;
+        default:
+            return ::DefWindowProcW(hwnd, msg, wp, lp);
         }
-        break;
     }
-    case WM_DESTROY:
-        ::PostQuitMessage(0);
-        return 0;
-    default:
-        break;
+
+private:
+    void Paint(HWND hwnd) const {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd, &ps);
+        picture_.Draw(dc, 0, 0);
+        quib::win32::UniqueFont font(::CreateFontW(-28, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                                   DEFAULT_PITCH | FF_SWISS, L"Arial"));
+        quib::win32::SelectedObject selected(dc, font.get());
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, RGB(255, 255, 255));
+        RECT banner{0, 24, picture_.Width(), 64};
+        ::DrawTextW(dc, kTitle, -1, &banner, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        ::EndPaint(hwnd, &ps);
     }
-    return ::DefWindowProcW(hwnd, msg, wp, lp);
-}
+
+    quib::win32::DibPicture picture_;
+};
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    const quib::game_window::Picture picture = quib::game_window::DrawFairway(kClientWidth, kClientHeight);
-
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-    wc.lpszClassName = kClassName;
-    if (::RegisterClassExW(&wc) == 0) return 1;
+    GameWindow game;
+    quib::win32::RegisterObjectClass<GameWindow>(
+        instance, kClassName, {.icon = ::LoadIconW(nullptr, IDI_APPLICATION)});
 
     RECT outer{0, 0, kClientWidth, kClientHeight};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
     const Placement placement = ParsePlacement();
     HWND hwnd = ::CreateWindowExW(0, kClassName, kTitle, kStyle, placement.given ? placement.x : CW_USEDEFAULT,
                                   placement.given ? placement.y : CW_USEDEFAULT, outer.right - outer.left,
-                                  outer.bottom - outer.top, nullptr, nullptr, instance,
-                                  const_cast<quib::game_window::Picture*>(&picture));
+                                  outer.bottom - outer.top, nullptr, nullptr, instance, &game);
     if (hwnd == nullptr) return 1;
     ::ShowWindow(hwnd, show);
     ::UpdateWindow(hwnd);

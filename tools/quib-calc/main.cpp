@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/utf16.h"
+#include "base/utf16.h"
 #include "calc/calc_command.h"
 
 #ifdef _WIN32

@@ -1,8 +1,8 @@
-#include "app/main_form.h"
+#include "base/twips.h"
 
 #include <cmath>
 
-namespace quib::mainform {
+namespace quib {
 
 std::int16_t TwipsPerPixel(int dotsPerInch) {
     if (dotsPerInch <= 0) return 15;
@@ -15,4 +15,4 @@ int TwipsToPixels(int twips, int twipsPerPixel) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
 }
 
-}  // namespace quib::mainform
+}  // namespace quib

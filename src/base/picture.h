@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace quib::overlay {
+namespace quib {
 
 struct Color {
     std::uint8_t r = 0;
@@ -32,4 +32,4 @@ struct Picture {
     void Set(int x, int y, Color c);
 };
 
-}  // namespace quib::overlay
+}  // namespace quib

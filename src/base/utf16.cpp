@@ -1,4 +1,4 @@
-#include "app/utf16.h"
+#include "base/utf16.h"
 
 namespace quib {
 namespace {

@@ -1,8 +1,8 @@
-#include "overlay/picture.h"
+#include "base/picture.h"
 
 #include <cstddef>
 
-namespace quib::overlay {
+namespace quib {
 namespace {
 
 std::size_t Offset(const Picture& p, int x, int y) {
@@ -33,4 +33,4 @@ void Picture::Set(int x, int y, Color c) {
     rgb[i + 2] = c.b;
 }
 
-}  // namespace quib::overlay
+}  // namespace quib
