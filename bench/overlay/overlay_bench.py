@@ -3,8 +3,8 @@
 
     python3 bench/overlay/overlay_bench.py [--seconds S] LABEL=WINDOWS_BUILD_DIR ...
 
-For each Windows build (configured with -DQUIB_BENCH_COUNTERS=ON, so the
-overlay windows answer a message with their counters), runs quib.exe with the
+For each Windows build, runs quib-bench.exe (quib.exe with its overlays'
+window-system calls and its timer ticks counted) with the
 overlays on over the stand-in game window twice: once with the game window
 still, once with the game window moved every 15 ms. Prints, over S seconds
 (default 10): the CPU time of quib.exe (utime + stime of its process in
@@ -26,13 +26,18 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
 import quibtest  # noqa: E402
 
-# WM_APP + 0xB1, answered by the overlay windows of a counters build:
-# wParam 0 gives the window-system calls so far, wParam 1 the ticks.
+# WM_APP + 0xB1, answered by quib-bench.exe's window of class
+# "QuibBenchCounters": wParam 0 gives the window-system calls so far, wParam 1
+# the ticks.
 COUNTERS_MESSAGE = 0x8000 + 0xB1
 GAME_RECT = (100, 100, 908, 708)
 MOVE_INTERVAL = 0.015
 SETTLE = 1.0  # start-up placements and raises are over well within this
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def bench_exe():
+    return Path(os.environ["QUIB_WIN_BUILD_DIR"]) / "bench" / "overlay" / "quib-bench.exe"
 
 
 def cpu_seconds(pid):
@@ -83,16 +88,14 @@ class Run:
         d = self.driver
         game = self.start(quibtest.game_window_exe(), "KORVAL", "--pos", str(GAME_RECT[0]), str(GAME_RECT[1]))
         d.move(game, GAME_RECT[0], GAME_RECT[1], GAME_RECT[2] - GAME_RECT[0], GAME_RECT[3] - GAME_RECT[1])
-        main = self.start(quibtest.quib_exe(), quibtest.QuibMain.WINDOW_CLASS)
+        main = self.start(bench_exe(), quibtest.QuibMain.WINDOW_CLASS)
         d.move(main, 1000, 0)
-        overlay = quibtest.wait_until(lambda: d.windows("QuibOverlay", "", self.started[-1]), timeout=10,
-                                      message="the overlay windows")[0]["hwnd"]
-        if d.send(overlay, COUNTERS_MESSAGE, 1) == 0:
-            quibtest.wait_until(lambda: d.send(overlay, COUNTERS_MESSAGE, 1) > 0, timeout=5,
-                                message="a tick count: is this a -DQUIB_BENCH_COUNTERS=ON build?")
+        overlay = quibtest.wait_until(lambda: d.windows("QuibBenchCounters", "", self.started[-1]), timeout=10,
+                                      message="the counters window")[0]["hwnd"]
+        quibtest.wait_until(lambda: d.send(overlay, COUNTERS_MESSAGE, 1) > 0, timeout=5, message="a tick count")
 
         values = self.session.values
-        processes = {"quib.exe": linux_pid_of(quibtest.quib_exe(), values["WINEPREFIX"]),
+        processes = {"quib.exe": linux_pid_of(bench_exe(), values["WINEPREFIX"]),
                      "wineserver": int(values["WINESERVER_PID"]), "Xvfb": int(values["XVFB_PID"])}
         time.sleep(SETTLE)
 

@@ -53,16 +53,15 @@ bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot KeyRoot, std::s
         return false;
     }
     const RegistryValue value = registry.queryValue(*key, SubKeyRef);
-    bool read = false;
-    if (!value.ok) {
+    // Only a text or a number is a path to try; a value of any other type
+    // counts as unreadable, so the lookup goes on to the next key.
+    const bool read = value.ok && (value.type == kRegSz || value.type == kRegDword);
+    if (!read) {
         KeyVal.clear();
+    } else if (value.type == kRegSz) {
+        KeyVal = TextOfValue(value.bytes);
     } else {
-        if (value.type == kRegSz) {
-            KeyVal = TextOfValue(value.bytes);
-        } else if (value.type == kRegDword) {
-            KeyVal = NumberOfValue(value.bytes, KeyVal);
-        }
-        read = true;
+        KeyVal = NumberOfValue(value.bytes, KeyVal);
     }
     registry.closeKey(*key);
     return read;

@@ -50,9 +50,9 @@ struct RegistryFunctions {
 
 // Reads value SubKeyRef of key KeyName into KeyVal (UTF-8). Text values are
 // taken as they are; a number value becomes the number its bytes spell when
-// read from the last to the first as hexadecimal codes; any other type
-// leaves KeyVal as passed. Returns false, with KeyVal empty, when the key
-// cannot be opened or the value cannot be read.
+// read from the last to the first as hexadecimal codes. Returns false, with
+// KeyVal empty, when the key cannot be opened, the value cannot be read or
+// is of any other type.
 bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot KeyRoot, std::string_view KeyName,
                  std::string_view SubKeyRef, std::string& KeyVal);
 

@@ -65,16 +65,18 @@ bool FileExists(const std::string& path) {
 }
 
 // Starts the program in a normal window that takes the focus and returns at
-// once. The name is quoted, so a path with blanks names one program and
-// nothing else.
+// once. The path is the application name, so Windows starts that file and
+// never searches for another; the command line repeats it, quoted, as the
+// program's own name.
 bool StartProgram(const std::string& path) {
-    std::wstring commandLine = L"\"" + win32::Widen(path) + L"\"";
+    const std::wstring application = win32::Widen(path);
+    std::wstring commandLine = L"\"" + application + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+    if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &process))
         return false;
     const win32::UniqueKernelHandle processHandle(process.hProcess);

@@ -1,52 +1,58 @@
 #include "app/application_win32.h"
 
-#include <string>
+#include <commctrl.h>
 
-#include "calc/result_rows.h"
-#include "calc/run_shots.h"
-#include "calc/shot_inputs.h"
-#include "hotkey/hotkey_dispatch.h"
-#include "hotkey/wind_measure.h"
-#include "overlay/game_window_win32.h"
+#include <string>
+#include <utility>
+
 #include "base/version.h"
+#include "overlay/game_window_win32.h"
+#include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 
 namespace quib {
 namespace {
 
-std::int16_t ScreenTwips(int logPixelsIndex) {
-    HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, logPixelsIndex);
-    ::ReleaseDC(nullptr, screen);
-    return TwipsPerPixel(dpi);
+constexpr const char* kNoMainWindow = "Quib のメイン ウィンドウを作成できませんでした。";
+
+Point CursorPosition() {
+    POINT cursor{0, 0};
+    ::GetCursorPos(&cursor);
+    return {cursor.x, cursor.y};
 }
 
 }  // namespace
 
-Application::Application(HINSTANCE instance) : instance_(instance) {}
+Application::Application(HINSTANCE instance, overlay::WindowSystemWrapper wrapOverlayWindows)
+    : instance_(instance), wrapOverlayWindows_(std::move(wrapOverlayWindows)) {}
 
 Application::~Application() = default;
 
 int Application::Run(int showCommand) {
-    settings_ = StartSettings(ScreenTwips(LOGPIXELSX), ScreenTwips(LOGPIXELSY));
-    main_.emplace(instance_, *this, settings_.TwipsX, settings_.TwipsY);
-    main_->StartTimer();
+    const win32::ScreenDc screen;
+    core_.emplace(*this, TwipsPerPixel(screen.Caps(LOGPIXELSX)), TwipsPerPixel(screen.Caps(LOGPIXELSY)));
+    const Settings& settings = core_->CurrentSettings();
 
-    InitInputs();
-    overlays_.emplace(instance_, settings_.OverlayAdjusts);
+    main_.emplace(instance_, *this, settings.TwipsX, settings.TwipsY);
+    if (!main_->Exists()) {
+        // Nothing can be shown or typed without it: say so and end.
+        ::MessageBoxW(nullptr, win32::Widen(kNoMainWindow).c_str(), win32::Widen(kAppTitle).c_str(),
+                      MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    main_->StartTimer();
+    overlays_.emplace(instance_, wrapOverlayWindows_);
     // Both windows load hidden; loading the options dialog shows the
     // settings and changes none of them.
-    options_.emplace(instance_, main_->Handle(), *this, settings_.TwipsX, settings_.TwipsY);
+    options_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
     options_->Load();
-    about_.emplace(instance_, main_->Handle(), settings_.TwipsX, settings_.TwipsY);
+    about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY);
     about_->Load();
-    // The rows show their labels, not results, until the first edit.
-    InitInputs();
-    SetPosition();
+    core_->Start(overlay::GetGameWindowRect());
     hotkeys_.emplace(main_->Handle());
 
     main_->Show(showCommand);
-    TellTakenHotkeys();
+    core_->HotkeysRegistered(hotkeys_->TakenIds());
 
     MSG msg{};
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -65,103 +71,27 @@ int Application::Run(int showCommand) {
 // Tab and Shift+Tab between the controls, Enter without a beep, and Esc
 // closing the options dialog and the About box.
 bool Application::PumpDialogMessage(MSG& msg) {
-    if (main_ && ::IsWindow(main_->Handle()) && ::IsDialogMessageW(main_->Handle(), &msg)) return true;
+    if (main_ && main_->Exists() && ::IsDialogMessageW(main_->Handle(), &msg)) return true;
     if (options_ && options_->IsLoaded() && ::IsDialogMessageW(options_->Handle(), &msg)) return true;
     if (about_ && about_->IsLoaded() && ::IsDialogMessageW(about_->Handle(), &msg)) return true;
     return false;
 }
 
-void Application::InitInputs() {
-    for (int i = 0; i < mainform::kInputCount; ++i)
-        main_->SetText(i + 1, calc::kStartInputTexts[static_cast<std::size_t>(i)]);
-    const calc::RowTexts placeholders = calc::PlaceholderRows();
-    for (int row = 0; row < mainform::kRowCount; ++row)
-        main_->SetText(mainform::kFirstRowText + row, placeholders[static_cast<std::size_t>(row)]);
-    settings_ = StartSettings(settings_.TwipsX, settings_.TwipsY);
-}
+void Application::OnInputChanged(int textNumber) { core_->BoxEdited(textNumber, main_->Text(textNumber)); }
 
-void Application::Calculate() {
-    if (!main_) return;
-    std::array<std::string, mainform::kInputCount> texts;
-    calc::InputTexts views;
-    for (int i = 0; i < mainform::kInputCount; ++i) {
-        texts[static_cast<std::size_t>(i)] = main_->Text(i + 1);
-        views[static_cast<std::size_t>(i)] = texts[static_cast<std::size_t>(i)];
-    }
-    const calc::ShotInputs inputs = calc::ReadInputs(views, settings_.AngleMode);
-    main_->SetRows(calc::RunShots(inputs, settings_.TomaFormula, settings_.BsFormula));
-}
+void Application::OnPmaxLeft() { core_->PmaxLeft(); }
 
-void Application::OnInputChanged(int) { Calculate(); }
+void Application::OnCommand(int commandId) { core_->ButtonClicked(commandId); }
 
-void Application::OnPmaxLeft() { Calculate(); }
-
-void Application::SetPosition() {
-    if (overlays_) overlays_->FollowGame(settings_.OverlayAdjusts);
-}
-
-void Application::OnCommand(int commandId) {
-    if (commandId == mainform::kCommand1Id)
-        ToggleOptions();
-    else if (commandId == mainform::kCommand2Id)
-        ToggleAbout();
-}
-
-// Each button shows its window in front (loading it afresh after its close
-// box) or hides it. A window of ours shown above the overlays sends them
-// back on top at the next placement.
-void Application::ToggleOptions() {
-    if (options_ && options_->Toggle() && overlays_) overlays_->RequestRaise();
-}
-
-void Application::ToggleAbout() {
-    if (about_ && about_->Toggle() && overlays_) overlays_->RequestRaise();
-}
-
-void Application::SetOverlayTransparency(int overlay, const OverlayAdjust& record) {
-    if (overlays_) overlays_->ApplyTransparency(overlay, record);
-}
-
-std::string Application::AngleBoxText() { return main_ ? main_->Text(4) : std::string(); }
-
-void Application::SetAngleBoxText(std::string_view utf8) {
-    if (main_) main_->SetText(4, utf8);
-}
-
-// While the overlays are on they follow the game window; a tick in which
-// nothing moved asks the window system only where the game is.
 void Application::OnTimerTick() {
     if (!overlays_) return;
-    if (settings_.OverlayOn)
-        SetPosition();
-    else
-        overlays_->HideAll();
+    const HWND game = overlay::FindGameWindow();
+    if (overlays_->WatchGame(game)) core_->OverlaysCovered();
+    core_->Tick(overlay::OuterRect(game));
 }
 
 void Application::OnHotkey(std::uint64_t id) {
-    if (hotkey::HandleHotkey(id, settings_) == hotkey::HotkeyAction::MeasureWind)
-        MeasureWindAtCursor();
-}
-
-// The wind box is written before the angle box; each write recalculates the
-// rows through the box's change handling.
-void Application::MeasureWindAtCursor() {
-    POINT cursor{0, 0};
-    ::GetCursorPos(&cursor);
-    const hotkey::MeasureResult result = hotkey::getdig(Point{cursor.x, cursor.y}, overlay::GetGameWindowRect(),
-                                                        settings_, main_->Text(3));
-    main_->SetText(mainform::kDiagnosticText, result.diagnostic);
-    if (result.windText) main_->SetText(3, *result.windText);
-    if (result.angleText) main_->SetText(4, *result.angleText);
-}
-
-// Once, at start-up: a key another program holds is named, with what will
-// not work without it; the other key works as usual.
-void Application::TellTakenHotkeys() {
-    const std::string message = hotkey::HotkeyTakenMessage(hotkeys_->TakenIds());
-    if (message.empty()) return;
-    ::MessageBoxW(main_->Handle(), win32::Widen(message).c_str(), win32::Widen(kAppTitle).c_str(),
-                  MB_OK | MB_ICONWARNING);
+    core_->Hotkey(id, CursorPosition(), overlay::GetGameWindowRect());
 }
 
 // Shut-down: the overlays, the options dialog and the About box go, then
@@ -171,6 +101,61 @@ void Application::OnClosing() {
     if (options_) options_->Unload();
     if (about_) about_->Unload();
     hotkeys_.reset();
+}
+
+const options::OptionsDialogState& Application::OptionsLoaded() { return core_->OptionsLoaded(); }
+void Application::ChartChosen(int chart) { core_->ChartChosen(chart); }
+void Application::ScrollChanged(int row, std::int32_t value) {
+    core_->ScrollChanged(row, value, overlay::GetGameWindowRect());
+}
+void Application::TomaFormulaChosen(int index) { core_->TomaFormulaChosen(index); }
+void Application::BsFormulaChosen(int index) { core_->BsFormulaChosen(index); }
+void Application::AngleConventionChosen(int index) { core_->AngleConventionChosen(index); }
+void Application::AboutToggled() { core_->AboutToggled(); }
+
+void Application::ShowBoxText(int textNumber, std::string_view text) {
+    if (main_ && main_->Exists()) main_->SetText(textNumber, text);
+}
+
+void Application::ShowRows(const calc::RowTexts& rows) {
+    if (main_ && main_->Exists()) main_->SetRows(rows);
+}
+
+void Application::ShowOverlaysAt(const overlay::Placement& placement) {
+    if (overlays_) overlays_->Place(placement);
+}
+
+void Application::HideOverlays() {
+    if (overlays_) overlays_->HideAll();
+}
+
+void Application::StyleOverlay(OverlayId overlay, const OverlayAdjust& record) {
+    if (overlays_) overlays_->ApplyTransparency(overlay, record);
+}
+
+void Application::RaiseOverlays() {
+    if (overlays_) overlays_->RequestRaise();
+}
+
+bool Application::ToggleForm(app::Form form) {
+    if (form == app::Form::Options) return options_ && options_->Toggle();
+    return about_ && about_->Toggle();
+}
+
+void Application::ShowOptions(const options::OptionsDialogState& state) {
+    if (options_) options_->ShowState(state);
+}
+
+void Application::TellPlayer(std::string_view message) {
+    ::MessageBoxW(main_ ? main_->Handle() : nullptr, win32::Widen(message).c_str(), win32::Widen(kAppTitle).c_str(),
+                  MB_OK | MB_ICONWARNING);
+}
+
+int RunQuib(HINSTANCE instance, int showCommand, overlay::WindowSystemWrapper wrapOverlayWindows) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    Application app(instance, std::move(wrapOverlayWindows));
+    return app.Run(showCommand);
 }
 
 }  // namespace quib

@@ -1,24 +1,28 @@
-// The application object: the one owner of Quib's state (the settings) and of
-// every window. Windows report events here; the portable rules decide; the
-// windows are updated from the result.
+// The Win32 shell around the application core: it owns the windows and the
+// hotkeys, reports every event to the core with what it observed (the box's
+// text, the cursor, the game window's rectangle) and carries out what the
+// core asks (Shell). It decides nothing itself.
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "about/about_box_win32.h"
+#include "app/app_core.h"
 #include "app/main_window_win32.h"
-#include "base/settings.h"
+#include "app/shell.h"
 #include "hotkey/hotkey_registration_win32.h"
 #include "options/options_dialog_win32.h"
 #include "overlay/overlay_windows_win32.h"
 
 namespace quib {
 
-class Application final : public MainWindowEvents, public options::OptionsHost {
+class Application final : public app::Shell, public MainWindowEvents, public options::OptionsHost {
 public:
-    explicit Application(HINSTANCE instance);
+    // wrapOverlayWindows lets the benchmark count the overlays' window-system
+    // calls; the program passes none.
+    explicit Application(HINSTANCE instance, overlay::WindowSystemWrapper wrapOverlayWindows = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -26,16 +30,7 @@ public:
     // Start-up, the message loop and shut-down; returns the exit code.
     int Run(int showCommand);
 
-    // Reads the seven boxes, runs the calculators and shows the rows.
-    void Calculate();
-
-    // Places the four overlays over the game window and shows them.
-    void SetPosition();
-
 private:
-    void InitInputs();
-    void MeasureWindAtCursor();
-    void TellTakenHotkeys();
     bool PumpDialogMessage(MSG& msg);
 
     // MainWindowEvents
@@ -46,19 +41,29 @@ private:
     void OnHotkey(std::uint64_t id) override;
     void OnClosing() override;
 
-    // OptionsHost: what a change in the options dialog sets off.
-    Settings& OptionsSettings() override { return settings_; }
-    void SetOverlayTransparency(int overlay, const OverlayAdjust& record) override;
-    void PlaceOverlays() override { SetPosition(); }
-    std::string AngleBoxText() override;
-    void SetAngleBoxText(std::string_view utf8) override;
-    void Recalculate() override { Calculate(); }
-    void ToggleAbout() override;
+    // OptionsHost
+    const options::OptionsDialogState& OptionsLoaded() override;
+    void ChartChosen(int chart) override;
+    void ScrollChanged(int row, std::int32_t value) override;
+    void TomaFormulaChosen(int index) override;
+    void BsFormulaChosen(int index) override;
+    void AngleConventionChosen(int index) override;
+    void AboutToggled() override;
 
-    void ToggleOptions();
+    // app::Shell
+    void ShowBoxText(int textNumber, std::string_view text) override;
+    void ShowRows(const calc::RowTexts& rows) override;
+    void ShowOverlaysAt(const overlay::Placement& placement) override;
+    void HideOverlays() override;
+    void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) override;
+    void RaiseOverlays() override;
+    bool ToggleForm(app::Form form) override;
+    void ShowOptions(const options::OptionsDialogState& state) override;
+    void TellPlayer(std::string_view message) override;
 
     HINSTANCE instance_;
-    Settings settings_;
+    overlay::WindowSystemWrapper wrapOverlayWindows_;
+    std::optional<app::AppCore> core_;
     std::optional<MainWindow> main_;
     std::optional<overlay::OverlayWindows> overlays_;
     // Both windows are created hidden at start-up; their objects live until
@@ -67,5 +72,8 @@ private:
     std::optional<about::AboutBox> about_;
     std::optional<hotkey::HotkeyRegistration> hotkeys_;
 };
+
+// The whole program from wWinMain: common controls, then the application.
+int RunQuib(HINSTANCE instance, int showCommand, overlay::WindowSystemWrapper wrapOverlayWindows = {});
 
 }  // namespace quib

@@ -24,6 +24,9 @@ inline constexpr int kCommand2Id = 202;  // About
 inline constexpr int kFirstLabelId = 301;
 
 inline constexpr int kInputCount = 7;     // Text1..Text7
+inline constexpr int kWindText = 3;
+inline constexpr int kAngleText = 4;
+inline constexpr int kPmaxText = 7;
 inline constexpr int kFirstRowText = 8;   // Text8..Text21
 inline constexpr int kRowCount = 14;
 inline constexpr int kDiagnosticText = 22;

@@ -4,26 +4,13 @@
 
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
+#include "win32/window_class_win32.h"
 
 namespace quib {
 namespace {
 
 constexpr UINT_PTR kOverlayTimerId = 1;
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
-void RegisterMainClass(HINSTANCE instance, WNDPROC proc) {
-    WNDCLASSEXW wc{};
-    if (::GetClassInfoExW(instance, MainWindow::kClassName, &wc)) return;
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
-    wc.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = MainWindow::kClassName;
-    ::RegisterClassExW(&wc);
-}
 
 bool IsInputBox(int id) { return id >= mainform::TextId(1) && id <= mainform::TextId(mainform::kInputCount); }
 
@@ -36,7 +23,11 @@ bool IsResultRow(int id) {
 
 MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY)
     : instance_(instance), events_(events), twipsX_(twipsX), twipsY_(twipsY) {
-    RegisterMainClass(instance, &MainWindow::Proc);
+    win32::RegisterObjectClass<MainWindow>(
+        instance, kClassName,
+        {.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+         .icon = ::LoadIconW(instance, MAKEINTRESOURCEW(1)),
+         .smallIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0))});
 
     RECT outer{0, 0, PxX(mainform::kClientWidthTwips), PxY(mainform::kClientHeightTwips)};
     ::AdjustWindowRectEx(&outer, kMainStyle, FALSE, 0);
@@ -45,6 +36,7 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
     HWND hwnd = ::CreateWindowExW(0, kClassName, caption.c_str(), kMainStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
                                   this);
+    if (hwnd == nullptr) return;
 
     for (int row = 0; row < mainform::kRowCount; ++row) {
         const mainform::Colour c = mainform::RowBackground(row);
@@ -98,7 +90,11 @@ std::string MainWindow::Text(int textNumber) const { return win32::GetTextUtf8(B
 void MainWindow::SetText(int textNumber, std::string_view utf8) {
     if (textNumber >= mainform::kFirstRowText && textNumber < mainform::kFirstRowText + mainform::kRowCount)
         rowsShown_[textNumber - mainform::kFirstRowText] = std::string(utf8);
+    // The box reports the change at once, inside this call: the owner
+    // decided the text and must not hear it back as an edit.
+    writing_ = true;
     win32::SetTextUtf8(Box(textNumber), utf8);
+    writing_ = false;
 }
 
 void MainWindow::SetRows(const std::array<std::string, mainform::kRowCount>& rows) {
@@ -117,23 +113,24 @@ void MainWindow::StartTimer() {
     timerRunning_ = ::SetTimer(window_.get(), kOverlayTimerId, mainform::kTimerIntervalMs, nullptr) != 0;
 }
 
-LRESULT CALLBACK MainWindow::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_.reset(hwnd);
+// WM_GETMINMAXINFO arrives before WM_NCCREATE: let the narrow window be as
+// narrow as its layout.
+LRESULT MainWindow::MessageBeforeCreate(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_GETMINMAXINFO) {
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
+        return 0;
     }
-    auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self == nullptr) {
-        // WM_GETMINMAXINFO arrives before WM_NCCREATE: let the narrow
-        // window be as narrow as its layout.
-        if (msg == WM_GETMINMAXINFO) {
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
-            return 0;
-        }
+    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT MainWindow::OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) window_.reset(hwnd);
+    if (msg == WM_NCDESTROY) {
+        // Gone, closed by the player or destroyed by us: forget the handle.
+        window_.release();
         return ::DefWindowProcW(hwnd, msg, wParam, lParam);
     }
-    return self->HandleMessage(msg, wParam, lParam);
+    return HandleMessage(msg, wParam, lParam);
 }
 
 LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -147,7 +144,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         const int code = HIWORD(wParam);
         if (IsInputBox(id)) {
             const int number = id - mainform::kFirstTextId + 1;
-            if (code == EN_CHANGE && number < mainform::kInputCount) {
+            if (code == EN_CHANGE && !writing_) {
                 events_.OnInputChanged(number);
             } else if (code == EN_SETFOCUS) {
                 // Select the whole text so typing replaces it; posted once more

@@ -15,7 +15,7 @@ namespace quib {
 
 class MainWindowEvents {
 public:
-    virtual void OnInputChanged(int textNumber) = 0;  // Text1..Text6 changed
+    virtual void OnInputChanged(int textNumber) = 0;  // the player changed Text1..Text7
     virtual void OnPmaxLeft() = 0;                    // Text7 lost the focus
     virtual void OnCommand(int commandId) = 0;        // Command1 / Command2
     virtual void OnTimerTick() = 0;
@@ -32,10 +32,13 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
+    // False when the window could not be created; nothing else works then.
+    bool Exists() const { return static_cast<bool>(window_); }
     HWND Handle() const { return window_.get(); }
     HWND Box(int textNumber) const { return boxes_[textNumber - 1]; }
 
     std::string Text(int textNumber) const;
+    // Shows a text the program decided; no change is reported for it.
     void SetText(int textNumber, std::string_view utf8);
     // Writes the result rows, touching only the boxes whose text changes.
     void SetRows(const std::array<std::string, mainform::kRowCount>& rows);
@@ -45,8 +48,11 @@ public:
 
     static constexpr const wchar_t* kClassName = L"QuibMain";
 
+    // Every message of the main window (see window_class_win32.h).
+    LRESULT OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT MessageBeforeCreate(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
@@ -58,12 +64,15 @@ private:
     MainWindowEvents& events_;
     int twipsX_;
     int twipsY_;
-    win32::UniqueWindow window_;
+    // The font and the row brushes outlive the window that uses them:
+    // members go in reverse order, so the window is destroyed first.
     win32::UniqueFont font_;
     std::array<win32::UniqueBrush, mainform::kRowCount> rowBrushes_;
     std::array<HWND, mainform::kDiagnosticText> boxes_{};  // Text1..Text22
     std::array<std::string, mainform::kRowCount> rowsShown_;
     bool timerRunning_ = false;
+    bool writing_ = false;  // a text of ours is going into a box
+    win32::UniqueWindow window_;
 };
 
 }  // namespace quib

@@ -12,15 +12,27 @@ namespace quib {
 // whole group). Alpha outside 0..255 is never applied to a window.
 struct OverlayAdjust {
     std::int32_t Alpha = 100;
-    std::int32_t OffsetY = 0;
     std::int32_t OffsetX = 0;
+    std::int32_t OffsetY = 0;
 
     friend bool operator==(const OverlayAdjust&, const OverlayAdjust&) = default;
 };
 
-// Element 0 belongs to the whole group, elements 1..4 to the protractor, the
-// tick scale, the grid and the long ruler.
+// The four overlays, numbered the same everywhere.
+enum OverlayId : int {
+    kProtractor = 0,  // wind-angle chart
+    kTickScale = 1,   // gauge chart
+    kGrid = 2,        // ground chart
+    kLongRuler = 3,   // cell ruler
+};
+inline constexpr int kOverlayCount = 4;
+
+// OverlayAdjusts holds the whole group's record first, then one for each
+// overlay in OverlayId order; the options dialog lists them in that order as
+// its charts.
 inline constexpr std::size_t kOverlayAdjustCount = 5;
+inline constexpr std::size_t kGroupAdjust = 0;
+inline constexpr std::size_t AdjustOf(OverlayId overlay) { return static_cast<std::size_t>(overlay) + 1; }
 using OverlayAdjustArray = std::array<OverlayAdjust, kOverlayAdjustCount>;
 
 struct Settings {

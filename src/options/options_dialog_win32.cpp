@@ -62,7 +62,7 @@ RECT OptionsDialog::StartRect() const {
 
 void OptionsDialog::Load() {
     if (IsLoaded()) return;
-    state_ = LoadOptionsDialog(host_.OptionsSettings());
+    state_ = host_.OptionsLoaded();
 
     CreateFormWindow(kClassName, kCaption, kStyle, kExStyle);
     if (!IsLoaded()) return;
@@ -70,7 +70,7 @@ void OptionsDialog::Load() {
     ApplyUiFont();
     for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId})
         FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
-    ShowState();
+    ShowState(state_);
 }
 
 HWND OptionsDialog::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
@@ -141,8 +141,9 @@ void OptionsDialog::CreateControls() {
     CreateChild(WC_BUTTONW, kAboutButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kAboutButtonPos, kAboutButtonId);
 }
 
-// Selecting from code sends no selection notice, so showing changes nothing.
-void OptionsDialog::ShowState() {
+void OptionsDialog::ShowState(const OptionsDialogState& state) {
+    state_ = state;
+    if (!IsLoaded()) return;
     auto select = [&](int id, int index) { ::SendMessageW(::GetDlgItem(window_, id), CB_SETCURSEL, index, 0); };
     select(kChartListId, state_.chart);
     select(kAngleConventionListId, state_.angleConvention);
@@ -164,23 +165,12 @@ void OptionsDialog::ShowRows() {
 }
 
 void OptionsDialog::OnListChosen(int id, int index) {
-    Settings& settings = host_.OptionsSettings();
     switch (id) {
-        case kChartListId:
-            SelectChart(state_, settings, index);
-            ShowRows();
-            break;
-        case kTomaFormulaListId:
-            ApplyChoiceEffect(ChooseTomaFormula(state_, settings, index));
-            break;
-        case kBsFormulaListId:
-            ApplyChoiceEffect(ChooseBsFormula(state_, settings, index));
-            break;
-        case kAngleConventionListId:
-            ApplyChoiceEffect(ChooseAngleConvention(state_, settings, index, host_.AngleBoxText()));
-            break;
-        default:
-            break;
+        case kChartListId: host_.ChartChosen(index); break;
+        case kTomaFormulaListId: host_.TomaFormulaChosen(index); break;
+        case kBsFormulaListId: host_.BsFormulaChosen(index); break;
+        case kAngleConventionListId: host_.AngleConventionChosen(index); break;
+        default: break;
     }
 }
 
@@ -211,25 +201,7 @@ void OptionsDialog::OnScroll(HWND bar, int request, int thumb) {
     value = std::clamp(value, static_cast<int>(range.minimum), static_cast<int>(range.maximum));
     if (value == info.nPos && value == state_.rows[row]) return;
 
-    info.nPos = value;
-    ::SetScrollInfo(bar, SB_CTL, &info, TRUE);
-    const ScrollEffect effect = ChangeScroll(state_, host_.OptionsSettings(), row, value);
-    win32::SetTextUtf8(boxes_[row], std::to_string(state_.rows[row]));
-    ApplyScrollEffect(effect);
-}
-
-void OptionsDialog::ApplyScrollEffect(const ScrollEffect& effect) {
-    if (effect.replaceOverlays) host_.PlaceOverlays();
-    const Settings& settings = host_.OptionsSettings();
-    for (const OverlayRestyle& restyle : effect.restyles)
-        host_.SetOverlayTransparency(restyle.overlay - 1,
-                                     settings.OverlayAdjusts[static_cast<std::size_t>(restyle.element)]);
-}
-
-// The angle box first: its change recalculates under the new convention.
-void OptionsDialog::ApplyChoiceEffect(const ChoiceEffect& effect) {
-    if (effect.angleText) host_.SetAngleBoxText(*effect.angleText);
-    if (effect.recalculate) host_.Recalculate();
+    host_.ScrollChanged(row, value);
 }
 
 LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -247,7 +219,7 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             if (code == BN_CLICKED && id == kAboutButtonId) {
-                host_.ToggleAbout();
+                host_.AboutToggled();
                 return 0;
             }
             break;

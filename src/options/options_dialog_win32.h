@@ -13,24 +13,24 @@
 #include <string>
 #include <string_view>
 
-#include "base/settings.h"
 #include "options/options_layout.h"
 #include "options/options_rules.h"
 #include "win32/modeless_form_win32.h"
 
 namespace quib::options {
 
-// What the dialog needs from the program around it.
+// Where the dialog reports what the player did; the state it shows comes
+// back through OptionsDialog::ShowState.
 class OptionsHost {
 public:
-    virtual Settings& OptionsSettings() = 0;
-    // SetTransparency on one overlay: 0 protractor, 1 tick scale, 2 grid, 3 long ruler.
-    virtual void SetOverlayTransparency(int overlay, const OverlayAdjust& record) = 0;
-    virtual void PlaceOverlays() = 0;  // SetPosition
-    virtual std::string AngleBoxText() = 0;
-    virtual void SetAngleBoxText(std::string_view utf8) = 0;  // recalculates through the box
-    virtual void Recalculate() = 0;
-    virtual void ToggleAbout() = 0;
+    // The state to show as the dialog loads.
+    virtual const OptionsDialogState& OptionsLoaded() = 0;
+    virtual void ChartChosen(int chart) = 0;
+    virtual void ScrollChanged(int row, std::int32_t value) = 0;
+    virtual void TomaFormulaChosen(int index) = 0;
+    virtual void BsFormulaChosen(int index) = 0;
+    virtual void AngleConventionChosen(int index) = 0;
+    virtual void AboutToggled() = 0;
 
 protected:
     ~OptionsHost() = default;
@@ -58,6 +58,10 @@ public:
     // exists already. Loading changes no setting.
     void Load() override;
 
+    // Shows the selections and row values (when loaded). Selecting from code
+    // sends no selection notice, so showing changes nothing.
+    void ShowState(const OptionsDialogState& state);
+
     static constexpr const wchar_t* kClassName = L"QuibOptions";
 
 private:
@@ -69,15 +73,12 @@ private:
                      int id);
     void FillList(int id, std::span<const char* const> items);
     static void FitListField(HWND list, int maxHeight);
-    void ShowState();
     void ShowRows();
     void OnListChosen(int id, int index);
     void OnScroll(HWND bar, int request, int thumb);
-    void ApplyScrollEffect(const ScrollEffect& effect);
-    void ApplyChoiceEffect(const ChoiceEffect& effect);
 
     OptionsHost& host_;
-    OptionsDialogState state_;
+    OptionsDialogState state_;  // what is shown
     std::array<HWND, kRowCount> boxes_{};
     std::array<HWND, kRowCount> scrolls_{};
 };

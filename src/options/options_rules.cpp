@@ -59,13 +59,15 @@ ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row
 
     if (row != kAlphaRow) {
         effect.replaceOverlays = true;
-    } else if (state.chart == 0) {
+    } else if (state.chart == static_cast<int>(kGroupAdjust)) {
         // The whole group's transparency goes to each of the four overlays.
-        for (int overlay = 1; overlay < kChartCount; ++overlay) {
-            effect.restyles.push_back({overlay, 0});
+        for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
+            effect.restyles.push_back({static_cast<OverlayId>(overlay), kGroupAdjust});
         }
     } else if (IsChart(state.chart)) {
-        effect.restyles.push_back({state.chart, state.chart});
+        // Charts 1..4 are the overlays in their order.
+        const auto overlay = static_cast<OverlayId>(state.chart - 1);
+        effect.restyles.push_back({overlay, AdjustOf(overlay)});
     }
     return effect;
 }

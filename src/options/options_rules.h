@@ -29,12 +29,11 @@ struct OptionsDialogState {
     friend bool operator==(const OptionsDialogState&, const OptionsDialogState&) = default;
 };
 
-// One overlay to re-style with SetTransparency: overlay 1..4 is the
-// protractor, the tick scale, the grid, the long ruler; element is the
-// OverlayAdjusts record whose Alpha it takes.
+// One overlay to re-style with SetTransparency, taking the Alpha of the
+// OverlayAdjusts record `element` (its own, or the whole group's).
 struct OverlayRestyle {
-    int overlay;
-    int element;
+    OverlayId overlay;
+    std::size_t element;
 
     friend bool operator==(const OverlayRestyle&, const OverlayRestyle&) = default;
 };

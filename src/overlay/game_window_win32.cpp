@@ -18,19 +18,6 @@ Rect OuterRect(HWND window) {
 
 Rect GetGameWindowRect() { return OuterRect(FindGameWindow()); }
 
-Rect GetGameClientRect() {
-    RECT r{0, 0, 0, 0};
-    if (HWND game = FindGameWindow()) {
-        if (!::GetClientRect(game, &r)) r = RECT{0, 0, 0, 0};
-    }
-    return FromRect(r);
-}
-
-void SetTopMost(HWND window, bool topMost) {
-    ::SetWindowPos(window, topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 void SetTransparency(HWND window, const OverlayAdjust& adjust) {
     const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
     if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);

@@ -22,13 +22,7 @@ Rect OuterRect(HWND window);
 // window.
 Rect GetGameWindowRect();
 
-// The game window's client area in its own coordinates (left and top 0, right
-// and bottom its width and height); all zero without a game window.
-Rect GetGameClientRect();
 
-// Moves the window into the topmost band (or out of it) without moving,
-// sizing or activating it.
-void SetTopMost(HWND window, bool topMost);
 
 // Makes the window layered, black fully transparent and everything else drawn
 // with the adjustment's Alpha. An Alpha outside 0..255 leaves the layered

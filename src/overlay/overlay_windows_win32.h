@@ -1,95 +1,102 @@
 // The four overlay windows: borderless, layered (black keyed out, the rest at
 // the player's alpha), topmost tool windows that never take the focus and
-// never show in the taskbar or in Alt+Tab. The application places them on
-// every timer tick; a tick that changes nothing costs no window-system call.
+// never show in the taskbar or in Alt+Tab. OverlaySet decides what each
+// window is told; this file only tells it.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
-#include <cstdint>
-#include <vector>
+#include <functional>
 
-#include "base/settings.h"
 #include "overlay/new_game_watch.h"
-#include "overlay/placement.h"
+#include "overlay/overlay_set.h"
 #include "overlay/raise_schedule.h"
-#include "overlay/window_update.h"
+#include "win32/dib_win32.h"
 
 namespace quib::overlay {
 
-class OverlayWindows {
+// What the overlay windows report to their owner.
+class OverlayWindowEvents {
 public:
-    // Creates the four windows, hidden; the first Place shows them. Overlay i
-    // takes its transparency from adjusts[i + 1].
-    explicit OverlayWindows(HINSTANCE instance, const OverlayAdjustArray& adjusts = OverlayAdjustArray{});
-    ~OverlayWindows();
+    // The window went, destroyed by us or from outside.
+    virtual void Destroyed(OverlayId overlay) = 0;
+    // This program became active or inactive: whatever was activated may be
+    // stacked above the overlays.
+    virtual void ActivationChanged() = 0;
 
+protected:
+    ~OverlayWindowEvents() = default;
+};
+
+// The overlays' windows in Win32: the only code here that calls the window
+// system for them.
+class Win32OverlayWindows final : public OverlayWindowSystem {
+public:
+    Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events);
+    ~Win32OverlayWindows();
+    Win32OverlayWindows(const Win32OverlayWindows&) = delete;
+    Win32OverlayWindows& operator=(const Win32OverlayWindows&) = delete;
+
+    bool Create(OverlayId overlay, const WindowBox& box) override;
+    void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) override;
+    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change, bool raise) override;
+    void Hide(OverlayId overlay) override;
+
+    // One overlay's window and what it draws.
+    struct Window {
+        Win32OverlayWindows* owner = nullptr;
+        OverlayId id = kProtractor;
+        HWND handle = nullptr;
+        win32::DibPicture picture;
+        bool stretch = false;  // the long ruler fills its window
+
+        LRESULT OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+        void Paint(HDC dc) const;
+    };
+
+private:
+    HINSTANCE instance_;
+    OverlayWindowEvents& events_;
+    std::array<Window, kOverlayCount> windows_;
+    bool closing_ = false;
+};
+
+// Lets the benchmark put a counting wrapper between the overlays and the
+// window system; the program passes none.
+using WindowSystemWrapper = std::function<OverlayWindowSystem&(OverlayWindowSystem&)>;
+
+// What the application holds: the Win32 windows, the set of four, and the
+// two reasons to raise them that only the platform sees: a new game window
+// became visible, this program became active or inactive.
+class OverlayWindows final : private OverlayWindowEvents {
+public:
+    OverlayWindows(HINSTANCE instance, const WindowSystemWrapper& wrap);
+    ~OverlayWindows();
     OverlayWindows(const OverlayWindows&) = delete;
     OverlayWindows& operator=(const OverlayWindows&) = delete;
 
-    // Shows all four windows at the placement. Only what differs from what was
-    // last applied is asked of the window system; a window destroyed from
-    // outside is created and styled afresh. When another window came to the
-    // front since the last call, the overlays are put back on top.
-    void Place(const Placement& placement);
+    void Place(const Placement& placement) { set_.Place(placement); }
+    void HideAll() { set_.HideAll(); }
+    void RequestRaise() { set_.RequestRaise(); }
+    void ApplyTransparency(OverlayId overlay, const OverlayAdjust& adjust) { set_.ApplyTransparency(overlay, adjust); }
 
-    // One timer tick while the overlays are on: looks the game window up,
-    // reads its rectangle and places the overlays from it (the program's
-    // SetPosition). When a new game window has become visible, or this
-    // program became active or inactive, the overlays are put back on top
-    // (see NewGameWatch and RaiseSchedule).
-    void FollowGame(const OverlayAdjustArray& adjusts);
-
-    // Hides all four windows; nothing is asked when they are hidden already.
-    void HideAll();
-
-    // The next placement puts the overlays back on top of every other window
-    // (for instance after the program showed a window of its own above them).
-    void RequestRaise() { raisePending_ = true; }
-
-    // SetTransparency on one overlay (0..3): an Alpha outside 0..255 leaves
-    // the window as it is. Remembered for a window created afresh.
-    void ApplyTransparency(int overlay, const OverlayAdjust& adjust);
-
-    // The window of one overlay (0..3); null while it does not exist.
-    HWND Handle(int overlay) const;
-
-    // Window-system calls the overlays have made so far, beyond the game
-    // lookup and its rectangle (for the benchmark: calls per timer tick).
-    std::uint64_t WindowCalls() const { return windowCalls_; }
-
-    // Timer ticks that placed the overlays (FollowGame calls) so far.
-    std::uint64_t Ticks() const { return ticks_; }
+    // One timer tick with the game window found by the lookup (or null):
+    // true when the overlays should be put back on top now.
+    bool WatchGame(HWND game);
 
 private:
-    struct Overlay {
-        OverlayWindows* owner = nullptr;
-        int index = 0;
-        HWND window = nullptr;
-        WindowState applied;     // what the window system was last told
-        OverlayAdjust transparency;
-        bool stretch = false;    // the long ruler fills its window
-        int pictureWidth = 0;
-        int pictureHeight = 0;
-        std::vector<std::uint8_t> dibBits;  // bottom-up BGR rows, 4-byte aligned
-    };
+    void Destroyed(OverlayId overlay) override { set_.Destroyed(overlay); }
+    void ActivationChanged() override { activationRaise_.Request(); }
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static void CALLBACK OnWinEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
                                     DWORD thread, DWORD time);
 
-    void Create(Overlay& overlay);
-    void Paint(const Overlay& overlay, HDC dc) const;
-
-    HINSTANCE instance_;
-    std::array<Overlay, kOverlayCount> overlays_;
+    Win32OverlayWindows windows_;
+    OverlaySet set_;
     std::array<HWINEVENTHOOK, 3> hooks_{};
-    bool raisePending_ = false;  // another window may have come above the overlays
     NewGameWatch gameWatch_;
-    RaiseSchedule activationRaise_;  // after this program became active or inactive
-    std::uint64_t windowCalls_ = 0;
-    std::uint64_t ticks_ = 0;
+    RaiseSchedule activationRaise_;
 };
 
 }  // namespace quib::overlay

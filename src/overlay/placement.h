@@ -11,17 +11,6 @@
 
 namespace quib::overlay {
 
-// The four overlays in the order the rest of the program counts them. Overlay
-// i takes its own adjustment from OverlayAdjusts element i + 1; element 0
-// belongs to the whole group.
-enum OverlayId : int {
-    kProtractor = 0,  // wind-angle chart
-    kTickScale = 1,   // gauge chart
-    kGrid = 2,        // ground chart
-    kLongRuler = 3,   // cell ruler
-};
-inline constexpr int kOverlayCount = 4;
-
 // A window's place on the screen: top-left corner and size, in pixels.
 struct WindowBox {
     std::int32_t x = 0;

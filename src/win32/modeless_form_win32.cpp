@@ -3,6 +3,7 @@
 #include "base/twips.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
+#include "win32/window_class_win32.h"
 
 namespace quib::win32 {
 
@@ -48,16 +49,8 @@ void ModelessForm::Hide() {
 
 void ModelessForm::CreateFormWindow(const wchar_t* className, std::string_view caption, DWORD style,
                                     DWORD exStyle) {
-    WNDCLASSEXW wc{};
-    if (!::GetClassInfoExW(instance_, className, &wc)) {
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &ModelessForm::Proc;
-        wc.hInstance = instance_;
-        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = className;
-        ::RegisterClassExW(&wc);
-    }
+    RegisterObjectClass<ModelessForm>(instance_, className,
+                                      {.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     placed_ = false;
     const RECT r = StartRect();
     const std::wstring wide = Widen(caption);
@@ -78,15 +71,9 @@ void ModelessForm::ApplyUiFont() {
     ApplyFont(window_, font_.get());
 }
 
-LRESULT CALLBACK ModelessForm::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<ModelessForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = hwnd;
-    }
-    auto* self = reinterpret_cast<ModelessForm*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self == nullptr) return ::DefWindowProcW(hwnd, msg, wParam, lParam);
-    return self->HandleMessage(msg, wParam, lParam);
+LRESULT ModelessForm::OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) window_ = hwnd;
+    return HandleMessage(msg, wParam, lParam);
 }
 
 LRESULT ModelessForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -122,7 +109,6 @@ LRESULT ModelessForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             Unload();
             return 0;
         case WM_NCDESTROY:
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             window_ = nullptr;
             lastFocus_ = nullptr;
             OnUnloaded();

@@ -33,6 +33,9 @@ public:
 
     HWND Handle() const { return window_; }
 
+    // Every message of the form's window (see window_class_win32.h).
+    LRESULT OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 protected:
     ModelessForm(HINSTANCE instance, HWND owner, int twipsX, int twipsY);
     // Derived destructors unload while their message handling still exists.
@@ -65,8 +68,6 @@ protected:
     HWND window_ = nullptr;  // destroyed by Unload, the close box, Esc or the owner
 
 private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
-
     UniqueFont font_;
     bool placed_ = false;       // moved to its start place since it was loaded
     HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation

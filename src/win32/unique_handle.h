@@ -37,17 +37,12 @@ private:
 
 struct GdiObjectDeleter { void operator()(HGDIOBJ h) const { ::DeleteObject(h); } };
 struct WindowDeleter { void operator()(HWND h) const { if (::IsWindow(h)) ::DestroyWindow(h); } };
-struct MemoryDcDeleter { void operator()(HDC h) const { ::DeleteDC(h); } };
 struct KernelHandleDeleter { void operator()(HANDLE h) const { ::CloseHandle(h); } };
-struct IconDeleter { void operator()(HICON h) const { ::DestroyIcon(h); } };
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
-using UniqueBitmap = UniqueHandle<HBITMAP, GdiObjectDeleter>;
 using UniqueWindow = UniqueHandle<HWND, WindowDeleter>;
-using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
-using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 
 // Selects a GDI object into a DC for one scope and puts the old one back.
 class SelectedObject {

@@ -2,12 +2,13 @@
 // finds the object through the window's user data, which the object's
 // pointer is put in at WM_NCCREATE (passed as the creation parameter).
 //
-//   class Foo { LRESULT HandleMessage(HWND, UINT, WPARAM, LPARAM); ... };
+//   class Foo { LRESULT OnWindowMessage(HWND, UINT, WPARAM, LPARAM); ... };
 //   RegisterObjectClass<Foo>(instance, L"FooClass", style...);
 //   CreateWindowExW(..., L"FooClass", ..., instance, fooPointer);
 //
-// Messages before WM_NCCREATE (WM_GETMINMAXINFO) and after WM_NCDESTROY go
-// to DefWindowProc; WM_NCDESTROY itself reaches the object last, so it can
+// Messages before WM_NCCREATE (WM_GETMINMAXINFO) go to the class's static
+// MessageBeforeCreate when it has one, else to DefWindowProc, as do those
+// after WM_NCDESTROY; WM_NCDESTROY itself reaches the object last, so it can
 // forget the handle.
 #pragma once
 
@@ -22,9 +23,13 @@ LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     }
     auto* owner = reinterpret_cast<Owner*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (owner == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
+    if (owner == nullptr) {
+        if constexpr (requires { Owner::MessageBeforeCreate(window, message, wParam, lParam); })
+            return Owner::MessageBeforeCreate(window, message, wParam, lParam);
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
     if (message == WM_NCDESTROY) ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    return owner->HandleMessage(window, message, wParam, lParam);
+    return owner->OnWindowMessage(window, message, wParam, lParam);
 }
 
 struct WindowClassLook {

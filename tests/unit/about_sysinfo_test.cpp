@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Last byte first, each as hexadecimal without leading zeros: 00 12 -> &h012.
         ValueCase{"NumberOneByte", {true, kRegDword, {0x12, 0, 0, 0}}, "", "18"},
         ValueCase{"NumberTwoBytes", {true, kRegDword, {0x34, 0x12, 0, 0}}, "", "4660"},
-        ValueCase{"NumberSmallBytesLoseTheirZeros", {true, kRegDword, {0x01, 0x02, 0, 0}}, "", "33"},
-        ValueCase{"OtherTypeKeepsWhatWasPassed", {true, 3, {1, 2, 3}}, "keep", "keep"}),
+        ValueCase{"NumberSmallBytesLoseTheirZeros", {true, kRegDword, {0x01, 0x02, 0, 0}}, "", "33"}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
 
 TEST(GetKeyValueMissing, MissingKeyOrValueEmptiesTheText) {
@@ -198,6 +197,18 @@ TEST_F(StartSysInfoTest, UnreadableKeyCountsAsMissing) {
     started.clear();
     EXPECT_FALSE(StartSysInfo(Services()).started);
     EXPECT_TRUE(started.empty());
+}
+
+TEST_F(StartSysInfoTest, ValueOfAnotherTypeCountsAsUnreadable) {
+    registry.Put(kViewerKey, kViewerValue, {true, 3, {1, 2, 3}});  // binary
+    PutViewerFolder(u"C:\\Shared");
+    existingFiles.push_back("C:\\Shared\\MSINFO32.EXE");
+    EXPECT_EQ(StartSysInfo(Services()).path, "C:\\Shared\\MSINFO32.EXE");
+    EXPECT_EQ(started, std::vector<std::string>{"C:\\Shared\\MSINFO32.EXE"});
+
+    std::string keyVal = "keep";
+    EXPECT_FALSE(GetKeyValue(registry.Functions(), RegistryRoot::LocalMachine, kViewerKey, kViewerValue, keyVal));
+    EXPECT_EQ(keyVal, "");
 }
 
 TEST_F(StartSysInfoTest, NumberPathIsReadButCannotStart) {

@@ -23,7 +23,7 @@ TEST(OptionsLoad, ReloadShowsCurrentSettingsAndChangesNone) {
     settings.TomaFormula = 0;
     settings.BsFormula = 1;
     settings.AngleMode = false;
-    settings.OverlayAdjusts[0] = {80, 5, -7};  // Alpha, OffsetY, OffsetX
+    settings.OverlayAdjusts[0] = {80, -7, 5};  // Alpha, OffsetX, OffsetY
     const Settings before = settings;
 
     const OptionsDialogState state = LoadOptionsDialog(settings);
@@ -37,7 +37,7 @@ TEST(OptionsLoad, ReloadShowsCurrentSettingsAndChangesNone) {
 
 TEST(OptionsCharts, SwitchingShowsThatChartsValuesAndScrollStoresOnlyItsField) {
     Settings settings = StartSettings();
-    settings.OverlayAdjusts[3] = {70, 3, -4};
+    settings.OverlayAdjusts[3] = {70, -4, 3};
     OptionsDialogState state = LoadOptionsDialog(settings);
     ChangeScroll(state, settings, kAlphaRow, 40);  // "全体図" changed first
 
@@ -45,7 +45,7 @@ TEST(OptionsCharts, SwitchingShowsThatChartsValuesAndScrollStoresOnlyItsField) {
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{70, -4, 3}));
 
     ChangeScroll(state, settings, kOffsetXRow, 9);
-    EXPECT_EQ(settings.OverlayAdjusts[3], (OverlayAdjust{70, 3, 9}));
+    EXPECT_EQ(settings.OverlayAdjusts[3], (OverlayAdjust{70, 9, 3}));
     EXPECT_EQ(settings.OverlayAdjusts[0], (OverlayAdjust{40, 0, 0}));
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{70, 9, 3}));
 
@@ -85,12 +85,12 @@ TEST_P(OptionsScroll, StoresOneFieldAndSaysWhatToRedo) {
 INSTANTIATE_TEST_SUITE_P(
     Charts, OptionsScroll,
     ::testing::Values(
-        ScrollCase{"ProtractorTransparency", 1, kAlphaRow, 40, 1, {40, 0, 0}, false, {{1, 1}}},
-        ScrollCase{"AllTransparency", 0, kAlphaRow, 40, 0, {40, 0, 0}, false, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
-        ScrollCase{"AllShiftRight", 0, kOffsetXRow, 20, 0, {100, 0, 20}, true, {}},
-        ScrollCase{"AllShiftDown", 0, kOffsetYRow, 20, 0, {100, 20, 0}, true, {}},
-        ScrollCase{"RulerTransparency", 4, kAlphaRow, 255, 4, {255, 0, 0}, false, {{4, 4}}},
-        ScrollCase{"GridShiftUp", 3, kOffsetYRow, -400, 3, {100, -400, 0}, true, {}}),
+        ScrollCase{"ProtractorTransparency", 1, kAlphaRow, 40, 1, {40, 0, 0}, false, {{kProtractor, 1}}},
+        ScrollCase{"AllTransparency", 0, kAlphaRow, 40, 0, {40, 0, 0}, false, {{kProtractor, 0}, {kTickScale, 0}, {kGrid, 0}, {kLongRuler, 0}}},
+        ScrollCase{"AllShiftRight", 0, kOffsetXRow, 20, 0, {100, 20, 0}, true, {}},
+        ScrollCase{"AllShiftDown", 0, kOffsetYRow, 20, 0, {100, 0, 20}, true, {}},
+        ScrollCase{"RulerTransparency", 4, kAlphaRow, 255, 4, {255, 0, 0}, false, {{kLongRuler, 4}}},
+        ScrollCase{"GridShiftUp", 3, kOffsetYRow, -400, 3, {100, 0, -400}, true, {}}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
 
 TEST(OptionsAngleConvention, ThirtyBecomesSixtyAndBack) {

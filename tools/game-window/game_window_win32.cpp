@@ -49,7 +49,7 @@ class GameWindow {
 public:
     GameWindow() : picture_(quib::game_window::DrawFairway(kClientWidth, kClientHeight)) {}
 
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT OnWindowMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
         case WM_ERASEBKGND:
             return 1;  // the picture covers the whole client area

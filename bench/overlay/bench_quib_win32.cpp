@@ -1,0 +1,52 @@
+// quib-bench.exe: quib.exe with its overlays' window-system calls and its
+// timer ticks counted, for bench/overlay/overlay_bench.py. A hidden window of
+// class "QuibBenchCounters" answers kCountersMessage: wParam 0 the calls so
+// far, wParam 1 the ticks.
+#include <windows.h>
+
+#include <optional>
+
+#include "app/application_win32.h"
+#include "overlay/overlay_set.h"
+
+namespace {
+
+constexpr UINT kCountersMessage = WM_APP + 0xB1;
+
+std::optional<quib::overlay::CountingWindowSystem> counting;
+unsigned long long ticks = 0;
+
+// Every timer message of this thread is the overlay timer's.
+LRESULT CALLBACK CountTimerMessages(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && wParam == PM_REMOVE && reinterpret_cast<MSG*>(lParam)->message == WM_TIMER) ++ticks;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CountersProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == kCountersMessage)
+        return static_cast<LRESULT>(wParam == 0 ? (counting ? counting->Calls() : 0) : ticks);
+    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = CountersProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = L"QuibBenchCounters";
+    ::RegisterClassW(&wc);
+    HWND counters = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
+                                      nullptr);
+    HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, CountTimerMessages, nullptr, ::GetCurrentThreadId());
+
+    const int result = quib::RunQuib(instance, showCommand,
+                                     [](quib::overlay::OverlayWindowSystem& windows)
+                                         -> quib::overlay::OverlayWindowSystem& {
+                                         counting.emplace(windows);
+                                         return *counting;
+                                     });
+    if (hook) ::UnhookWindowsHookEx(hook);
+    if (counters) ::DestroyWindow(counters);
+    return result;
+}

@@ -1,0 +1,50 @@
+// What the application core asks of the platform: show texts and rows, place,
+// hide, style and raise the overlays, show or hide a window, tell the player
+// something. The Win32 shell implements it with real windows; the unit tests
+// with a recording fake.
+#pragma once
+
+#include <string_view>
+
+#include "base/settings.h"
+#include "calc/result_rows.h"
+#include "options/options_rules.h"
+#include "overlay/placement.h"
+
+namespace quib::app {
+
+// The two windows the main window's buttons show and hide.
+enum class Form { Options, About };
+
+class Shell {
+public:
+    // Text1..Text7 or Text22 shows the text. This is not an edit: the
+    // platform reports no change back for it.
+    virtual void ShowBoxText(int textNumber, std::string_view text) = 0;
+    // Text8..Text21.
+    virtual void ShowRows(const calc::RowTexts& rows) = 0;
+
+    // The four overlays shown at the placement, or hidden (each keeps its
+    // place); the platform skips what is already so.
+    virtual void ShowOverlaysAt(const overlay::Placement& placement) = 0;
+    virtual void HideOverlays() = 0;
+    // The overlay's transparency from the record's Alpha; an Alpha outside
+    // 0..255 leaves the window as it is.
+    virtual void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) = 0;
+    // Puts the overlays back on top of every other window.
+    virtual void RaiseOverlays() = 0;
+
+    // Hides the form when it is visible, else shows it in front (loading it
+    // first when needed). True when it is shown now.
+    virtual bool ToggleForm(Form form) = 0;
+    // The options dialog shows this state (when it is loaded).
+    virtual void ShowOptions(const options::OptionsDialogState& state) = 0;
+
+    // One message box for the player.
+    virtual void TellPlayer(std::string_view message) = 0;
+
+protected:
+    ~Shell() = default;
+};
+
+}  // namespace quib::app

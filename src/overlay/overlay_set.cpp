@@ -1,0 +1,93 @@
+#include "overlay/overlay_set.h"
+
+namespace quib::overlay {
+namespace {
+
+WindowBox StartBox(OverlayId overlay) {
+    switch (overlay) {
+        case kProtractor: return kProtractorSize;
+        case kTickScale: return kTickScaleSize;
+        case kGrid: return kGridSize;
+        default: return kLongRulerStartSize;
+    }
+}
+
+bool Applies(const OverlayAdjust& adjust) { return adjust.Alpha >= 0 && adjust.Alpha <= 255; }
+
+}  // namespace
+
+OverlaySet::OverlaySet(OverlayWindowSystem& windows) : windows_(windows) {
+    for (int i = 0; i < kOverlayCount; ++i) Create(static_cast<OverlayId>(i));
+}
+
+void OverlaySet::Create(OverlayId id) {
+    Overlay& o = overlays_[static_cast<std::size_t>(id)];
+    const WindowBox box = StartBox(id);
+    o.exists = windows_.Create(id, box);
+    if (!o.exists) return;
+    // Hidden at its start box: the first placement shows and moves it.
+    o.applied = {Visibility::Unknown, box};
+    windows_.SetTransparency(id, o.transparency);
+}
+
+void OverlaySet::Place(const Placement& placement) {
+    const OverlayStates wanted = ShownAt(placement);
+    for (int i = 0; i < kOverlayCount; ++i) {
+        const auto id = static_cast<OverlayId>(i);
+        Overlay& o = overlays_[static_cast<std::size_t>(i)];
+        if (!o.exists) Create(id);  // closed from outside: back, styled afresh
+        if (!o.exists) continue;
+        const WindowState& want = wanted[static_cast<std::size_t>(i)];
+        const WindowChange change = PlanWindowChange(o.applied, want);
+        if (!change.Any() && !raisePending_) continue;
+        windows_.Place(id, want.box, change, raisePending_);
+        o.applied = want;
+    }
+    raisePending_ = false;
+}
+
+void OverlaySet::HideAll() {
+    for (int i = 0; i < kOverlayCount; ++i) {
+        Overlay& o = overlays_[static_cast<std::size_t>(i)];
+        if (!o.exists) continue;
+        if (!PlanWindowChange(o.applied, {Visibility::Hidden, o.applied.box}).hide) continue;
+        windows_.Hide(static_cast<OverlayId>(i));
+        o.applied.visibility = Visibility::Hidden;
+    }
+}
+
+void OverlaySet::ApplyTransparency(OverlayId id, const OverlayAdjust& adjust) {
+    if (id < 0 || id >= kOverlayCount) return;
+    Overlay& o = overlays_[static_cast<std::size_t>(id)];
+    if (Applies(adjust)) o.transparency = adjust;
+    if (o.exists) windows_.SetTransparency(id, adjust);
+}
+
+void OverlaySet::Destroyed(OverlayId id) {
+    if (id < 0 || id >= kOverlayCount) return;
+    Overlay& o = overlays_[static_cast<std::size_t>(id)];
+    o.exists = false;
+    o.applied = {};
+}
+
+bool CountingWindowSystem::Create(OverlayId overlay, const WindowBox& box) {
+    ++calls_;
+    return inner_.Create(overlay, box);
+}
+
+void CountingWindowSystem::SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) {
+    ++calls_;
+    inner_.SetTransparency(overlay, adjust);
+}
+
+void CountingWindowSystem::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change, bool raise) {
+    ++calls_;
+    inner_.Place(overlay, box, change, raise);
+}
+
+void CountingWindowSystem::Hide(OverlayId overlay) {
+    ++calls_;
+    inner_.Hide(overlay);
+}
+
+}  // namespace quib::overlay

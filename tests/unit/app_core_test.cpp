@@ -1,0 +1,233 @@
+// A player's session played against the application core with a recording
+// platform: what each event shows, in which order, and that no event
+// recalculates the rows twice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_core.h"
+#include "calc/run_shots.h"
+#include "calc/shot_inputs.h"
+#include "overlay/placement.h"
+
+namespace quib::app {
+namespace {
+
+class RecordingShell final : public Shell {
+public:
+    std::vector<std::string> log;
+    calc::RowTexts rows{};
+    std::array<std::string, 23> boxes{};
+    int rowUpdates = 0;
+    bool formShown[2] = {false, false};
+    options::OptionsDialogState optionsShown{};
+
+    void ShowBoxText(int textNumber, std::string_view text) override {
+        boxes[static_cast<std::size_t>(textNumber)] = std::string(text);
+        log.push_back("box" + std::to_string(textNumber) + "=" + std::string(text));
+    }
+    void ShowRows(const calc::RowTexts& r) override {
+        rows = r;
+        ++rowUpdates;
+        log.push_back("rows");
+    }
+    void ShowOverlaysAt(const overlay::Placement& p) override {
+        const overlay::WindowBox& b = p.windows[kProtractor];
+        log.push_back("place " + std::to_string(b.x) + "," + std::to_string(b.y));
+    }
+    void HideOverlays() override { log.push_back("hide"); }
+    void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) override {
+        log.push_back("style" + std::to_string(overlay) + "=" + std::to_string(record.Alpha));
+    }
+    void RaiseOverlays() override { log.push_back("raise"); }
+    bool ToggleForm(Form form) override {
+        bool& shown = formShown[form == Form::Options ? 0 : 1];
+        shown = !shown;
+        log.push_back(std::string(form == Form::Options ? "options " : "about ") + (shown ? "shown" : "hidden"));
+        return shown;
+    }
+    void ShowOptions(const options::OptionsDialogState& state) override {
+        optionsShown = state;
+        log.push_back("options state");
+    }
+    void TellPlayer(std::string_view message) override { log.push_back("tell " + std::string(message)); }
+
+    // The events' log since the last call.
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+};
+
+constexpr Rect kGame{100, 100, 908, 708};
+
+// The rows the calculation core gives for the texts the boxes show.
+calc::RowTexts Expected(const RecordingShell& shell, const Settings& settings) {
+    calc::InputTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = shell.boxes[i + 1];
+    return calc::Recalculate(texts, settings);
+}
+
+class AppSession : public ::testing::Test {
+protected:
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+
+    void SetUp() override { core.Start(kGame); }
+
+    // Types a whole text into a box, as the platform reports each edit.
+    void Type(int textNumber, const std::string& text) {
+        shell.boxes[static_cast<std::size_t>(textNumber)] = text;
+        core.BoxEdited(textNumber, text);
+    }
+
+    Point ProtractorPoint(int dx, int dy) const {
+        const overlay::WindowBox box =
+            overlay::PlaceOverlays(kGame, core.CurrentSettings().OverlayAdjusts).windows[kProtractor];
+        return {box.x + overlay::kProtractorCentre.x + dx, box.y + overlay::kProtractorCentre.y + dy};
+    }
+};
+
+TEST_F(AppSession, StartShowsStartTextsAndRowNamesThenStylesAndPlacesTheOverlays) {
+    const std::vector<std::string> log = shell.Take();
+    const std::vector<std::string> expected{"box1=210", "box2=0", "box3=1", "box4=0", "box5=100", "box6=0",
+                                            "box7=260", "rows", "style0=100", "style1=100", "style2=100",
+                                            "style3=100", "place 805,597"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(shell.rows, calc::PlaceholderRows());
+}
+
+TEST_F(AppSession, TypingRecalculatesOnceAndPmaxOnlyWhenLeft) {
+    shell.Take();
+    Type(3, "-");
+    Type(3, "-2");
+    EXPECT_EQ(shell.rowUpdates, 3);  // start, then once a keystroke
+    EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
+    EXPECT_EQ(shell.rows[calc::kToma1W].substr(0, 5), "T 1W ");
+
+    const calc::RowTexts beforePmax = shell.rows;
+    Type(7, "230");
+    EXPECT_EQ(shell.rowUpdates, 3);
+    EXPECT_EQ(shell.rows, beforePmax);
+    core.PmaxLeft();
+    EXPECT_EQ(shell.rowUpdates, 4);
+    EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
+    EXPECT_NE(shell.rows, beforePmax);
+}
+
+TEST_F(AppSession, F9WritesDiagnosticThenWindThenAngleAndRecalculatesOnce) {
+    Type(3, "-2");
+    shell.Take();
+    const int updates = shell.rowUpdates;
+
+    // 30 pixels right of and 30 above the centre: 45 degrees, and the tail
+    // wind typed turns into a head wind.
+    const Point above = ProtractorPoint(30, -30);
+    core.Hotkey(1, above, kGame);
+    const std::vector<std::string> expected{
+        "box22=" + std::to_string(above.x) + " " + std::to_string(above.y), "box3=2", "box4=45", "rows"};
+    EXPECT_EQ(shell.Take(), expected);
+    EXPECT_EQ(shell.rowUpdates, updates + 1);
+    EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
+
+    // Below the centre it turns back into a tail wind; id 2 measures like F9.
+    core.Hotkey(2, ProtractorPoint(-40, 20), kGame);
+    EXPECT_EQ(shell.boxes[3], "-2");
+    EXPECT_EQ(core.BoxText(3), "-2");
+    EXPECT_NE(shell.boxes[4], "45");
+    EXPECT_EQ(shell.rowUpdates, updates + 2);
+    EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
+
+    // Off the protractor only the diagnostic box changes.
+    core.Hotkey(1, Point{0, 0}, kGame);
+    EXPECT_EQ(shell.Take().size(), 3u + 1u + 1u);  // the second measurement's three boxes and rows, then one box
+    EXPECT_EQ(shell.boxes[22], "0 0");
+    EXPECT_EQ(shell.rowUpdates, updates + 2);
+}
+
+TEST_F(AppSession, AngleConventionRewritesTheAngleAndRecalculatesOnceToTheSameRows) {
+    Type(3, "3");
+    Type(4, "30");
+    const calc::RowTexts before = shell.rows;
+    shell.Take();
+
+    core.AngleConventionChosen(1);  // "風角2"
+    const std::vector<std::string> expected{"box4=60", "rows"};
+    EXPECT_EQ(shell.Take(), expected);
+    EXPECT_FALSE(core.CurrentSettings().AngleMode);
+    EXPECT_EQ(shell.rows, before);  // the wind is the same, typed the other way
+
+    core.AngleConventionChosen(1);  // no change of convention: the rows only
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"rows"});
+}
+
+TEST_F(AppSession, FormulaChoiceRecalculatesOnceWithTheChosenFormula) {
+    Type(1, "180");
+    shell.Take();
+    core.TomaFormulaChosen(0);  // "トマ公式1"
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"rows"});
+    EXPECT_EQ(core.CurrentSettings().TomaFormula, 0);
+    EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
+
+    core.BsFormulaChosen(1);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"rows"});
+    EXPECT_EQ(core.CurrentSettings().BsFormula, 1);
+    EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
+
+    core.TomaFormulaChosen(7);  // not in the list: nothing
+    EXPECT_TRUE(shell.Take().empty());
+}
+
+TEST_F(AppSession, CapsLockHidesAtOnceAndShowsAtOnceWhereTheGameIs) {
+    shell.Take();
+    core.Hotkey(0, Point{}, kGame);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"hide"});
+    core.Tick(kGame);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"hide"});
+
+    const Rect moved{200, 150, 1008, 758};
+    core.Hotkey(0, Point{}, moved);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"place 905,647"});
+    EXPECT_EQ(shell.rowUpdates, 1);  // hotkeys never touched the rows
+}
+
+TEST_F(AppSession, APmaxThatBreaksAFormulaShowsDashesOnThoseRowsOnly) {
+    Type(1, "180");
+    Type(7, "30");
+    core.PmaxLeft();
+    EXPECT_EQ(shell.rows[calc::kBackSpin2W], "B 2W ----");
+    EXPECT_EQ(shell.rows[calc::kBackSpin3W], "B 3W ----");
+    EXPECT_EQ(shell.rows[calc::kBackSpin1W].substr(0, 5), "B 1W ");
+    EXPECT_NE(shell.rows[calc::kBackSpin1W], "B 1W ----");
+}
+
+TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsRaiseTheOverlaysWhenShown) {
+    shell.Take();
+    core.ButtonClicked(201);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options shown", "raise"}));
+    core.OptionsLoaded();
+
+    core.ChartChosen(1);  // "風角図"
+    core.ScrollChanged(0, 40, kGame);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "options state", "style0=40"}));
+    EXPECT_EQ(shell.optionsShown.rows[0], 40);
+
+    core.ScrollChanged(1, 20, kGame);  // the protractor 20 right
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "place 825,597"}));
+
+    core.ButtonClicked(201);
+    core.ButtonClicked(202);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options hidden", "about shown", "raise"}));
+}
+
+TEST_F(AppSession, TakenHotkeysAreToldOnceAndNothingWhenAllAreFree) {
+    shell.Take();
+    core.HotkeysRegistered({});
+    EXPECT_TRUE(shell.Take().empty());
+    const int taken[] = {1};
+    core.HotkeysRegistered(taken);
+    const std::vector<std::string> log = shell.Take();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("F9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quib::app
