@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "calc/number_parse_detail.h"
+
 namespace quib::calc {
 namespace {
 
@@ -209,7 +211,8 @@ ParsedNumber ParseDecimal(Cursor& in) {
 // What the boxes nearly always hold: an optional minus sign and at most 15
 // digits with at most one ".", nothing else. Such a number is exact as a
 // whole number of at most 15 digits, and one division by an exact power of
-// ten rounds it correctly.
+// ten rounds it correctly. With 16 digits the whole number may pass 2^53 and
+// round once before the division rounds again.
 bool ParsePlain(std::string_view text, double& value) {
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -242,6 +245,12 @@ bool ParsePlain(std::string_view text, double& value) {
 }
 
 }  // namespace
+
+namespace detail {
+
+bool ParsePlainDecimal(std::string_view text, double& value) { return ParsePlain(text, value); }
+
+}  // namespace detail
 
 ParsedNumber ParseNumber(std::string_view text) {
     if (double value; ParsePlain(text, value)) return {value, true};
