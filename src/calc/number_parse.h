@@ -18,7 +18,8 @@ struct ParsedNumber {
 // hexadecimal or octal whole number, never negative. Reading stops at the
 // first character that does not fit; any other byte, including every byte of
 // a non-ASCII UTF-8 character, stops it. A number too small for a double
-// reads as 0 and still fits.
+// reads as 0 and still fits. Texts of any length read correctly, however
+// many digits or exponent digits they hold.
 ParsedNumber ParseNumber(std::string_view text);
 
 }  // namespace quib::calc

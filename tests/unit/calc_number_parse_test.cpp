@@ -1,6 +1,7 @@
 // The lenient leading-number parse of the input boxes.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -94,6 +95,50 @@ TEST(ParseNumber, NumbersTooLargeForADoubleDoNotFit) {
     EXPECT_TRUE(largest.fits);
     EXPECT_EQ(largest.value, 0x1.fffffffffffffp1023);
     EXPECT_EQ(ParseNumber("&H1" + std::string(255, '0')).value, 0x1p1020);
+}
+
+// Texts of millions of digits keep their exact order of magnitude: the
+// leading or trailing zeros and the exponent are counted in full.
+TEST(ParseNumber, LongTextsCountEveryDigit) {
+    const std::string zeros(2'000'000, '0');
+    const auto standard = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    struct Case {
+        std::string text;
+        double value;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"0." + zeros + "1e3000000", 0, false},  // 1e999999
+        {"-0." + zeros + "1e3000000", 0, false},
+        {"0." + zeros + "5e2000001", 5, true},
+        {"5" + zeros + "e-1999999", 50, true},
+        {"1" + zeros + "e-1000000", 0, false},  // 1e1000000
+        {"1" + zeros, 0, false},
+        {"0." + zeros + "1e1999000", 0, true},  // 1e-1001: too small, so 0
+        {"0." + zeros + "1234567890123456789012e2000001", standard("1.234567890123456789012"), true},
+        {"12345678901234567890" + zeros + "e-2000019", standard("1.234567890123456789"), true},
+        // The edges of the double range.
+        {"0." + zeros + "17976931348623157e2000309", 1.7976931348623157e308, true},
+        {"0." + zeros + "18e2000309", 0, false},
+        {"0." + zeros + "49406564584124654e1999677", 4.9406564584124654e-324, true},
+        {"0." + zeros + "24e1999677", 0, true},
+        // Long exponents.
+        {"1e" + zeros + "5", 1e5, true},
+        {"1e-" + zeros + "5", 1e-5, true},
+        {"1e" + std::string(2'000'000, '9'), 0, false},
+        {"1e-" + std::string(2'000'000, '9'), 0, true},
+        {"0." + zeros + "1e" + std::string(30, '9'), 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseNumber(c.text);
+        const std::string shown = c.text.substr(0, 8) + "..." + c.text.substr(c.text.size() - 12);
+        EXPECT_EQ(parsed.value, c.value) << shown;
+        EXPECT_EQ(parsed.fits, c.fits) << shown;
+    }
 }
 
 TEST(ParseNumber, NegativeZeroReadsAsZero) {

@@ -61,6 +61,16 @@ TEST(ReadInputs, BoundsAndFallbacks) {
     EXPECT_EQ(ReadWith(1, hugeHex).Height, 0);
 }
 
+// However long the text, a number past the double range takes the
+// fallback, and one that lands in range is read.
+TEST(ReadInputs, LongTexts) {
+    const std::string zeros(2'000'000, '0');
+    EXPECT_EQ(ReadWith(0, "0." + zeros + "1e3000000").Distance, 210);
+    EXPECT_EQ(ReadWith(2, "-0." + zeros + "1e3000000").Wind, 1);
+    EXPECT_EQ(ReadWith(5, "0." + zeros + "5e2000001").Slope, 5);
+    EXPECT_EQ(ReadWith(6, "5" + zeros + "e-1999999").Pmax, 50);
+}
+
 TEST(ReadInputs, AngleConventionComesBeforeTheRangeTest) {
     struct Case {
         const char* text;
