@@ -3,6 +3,7 @@
 // calls these.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quib::calc::detail {
@@ -11,5 +12,11 @@ namespace quib::calc::detail {
 // sign and at most 15 digits with at most one ".", nothing else. Returns
 // false, leaving `value` alone, for any other text.
 bool ParsePlainDecimal(std::string_view text, double& value);
+
+// The text with the full-width digits, point, plus and minus, the minus
+// sign U+2212 and the ideographic space replaced by their ASCII forms, so
+// that a number typed with a Japanese input method reads as typed. Every
+// other byte, including bytes of malformed UTF-8, stays as it is.
+std::string FoldWideNumberCharacters(std::string_view text);
 
 }  // namespace quib::calc::detail

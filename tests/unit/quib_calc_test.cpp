@@ -220,8 +220,15 @@ TEST(QuibCalcProgram, RowsUsageAndBatchStatus) {
     EXPECT_EQ(rows.status, 0);
     EXPECT_EQ(rows.out, Lines(kStartRows));
 
-    // A text with a non-ASCII character arrives as UTF-8 and stops the number.
-    EXPECT_EQ(Program("'２１０' 0 1 0 100 0 260", "").out, Lines(kStartRows));
+    // Texts arrive as UTF-8: full-width digits read as ASCII ones, and any
+    // other non-ASCII character stops the number.
+    const std::string distance230 = Program("230 0 1 0 100 0 260", "").out;
+    EXPECT_NE(distance230, Lines(kStartRows));
+    EXPECT_EQ(Program("'２３０' 0 1 0 100 0 260", "").out, distance230);
+    EXPECT_EQ(Program("'２３０ｍ' 0 1 0 100 0 260", "").out, distance230);
+    EXPECT_EQ(Program("'ｍ２３０' 0 1 0 100 0 260", "").out, Lines(kStartRows));
+    EXPECT_EQ(Program("--batch", "\xef\xbc\x92\xef\xbc\x93\xef\xbc\x90\t0\t1\t0\t100\t0\t260\n").out,
+              Program("--batch", "230\t0\t1\t0\t100\t0\t260\n").out);
 
     const Result usage = Program("--toma 9 210 0 1 0 100 0 260", "");
     EXPECT_EQ(usage.status, 2);
