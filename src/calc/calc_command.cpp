@@ -23,7 +23,8 @@ constexpr std::string_view kUsage =
     "  --bs N     back-spin formula 1 or 2 (default 1)\n"
     "  --angle N  wind angle 1: as typed, 2: 90 minus the typed angle (default 1)\n"
     "  --batch    read cases from standard input, one a line, seven TAB-separated\n"
-    "             texts; print each case's fourteen rows on one line, TAB-separated\n"
+    "             texts; print each case's fourteen rows on one line, TAB-separated,\n"
+    "             and an empty line for an empty line\n"
     "  --help     print this text\n"
     "  --version  print the program's version\n"
     "  --         every later argument is an input text, even one starting with --\n";
@@ -85,12 +86,20 @@ void Calculate(const InputTexts& texts, const Choices& choices, RowCollector& ro
 }
 
 // One batch line (without its line feed): its rows TAB-separated, or false
-// when it does not hold exactly seven fields.
+// when it does not hold exactly seven fields. An empty line gives an empty
+// line, so that blank lines, such as one at the end of a file, keep the
+// output's lines in step with the input's. Every line ends in a line feed,
+// whether the input's lines end in CR LF or in LF, as the messages on
+// standard error do.
 bool BatchLine(std::string_view line, const Choices& choices, RowCollector& rows, std::string& out,
                std::size_t& fields) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a line from a Windows file
-    InputTexts texts;
     fields = 0;
+    if (line.empty()) {
+        out += '\n';
+        return true;
+    }
+    InputTexts texts;
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);

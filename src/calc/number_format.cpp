@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/number_format_detail.h"
+
 namespace quib::calc {
 namespace {
 
@@ -101,40 +103,44 @@ char* WriteWhole(std::uint64_t n, char* out) {
     return end;
 }
 
-// "0.00" (decimals 2) and "##" (decimals 0, no digit for zero). Values of
-// ordinary size take a fast road: rounding to 15 significant digits moves a
-// value by at most 5e-15 of itself, and scaling it to units of the last
-// decimal adds at most 2^-53 of itself, so when the scaled value's fraction
-// is further than 1e-14 of it from one half, the 15-digit form rounds to the
-// same whole number of units. Everything else goes digit by digit.
-std::size_t WriteRounded(double value, int decimals, bool emptyForZero, char* const start) {
+}  // namespace
+
+namespace detail {
+
+// Rounding to 15 significant digits moves a value by at most 5e-15 of
+// itself, and scaling it to units of the last decimal adds at most 2^-53 of
+// itself, so when the scaled value's fraction is further than 1e-14 of it
+// from one half, the 15-digit form rounds to the same whole number of units.
+bool WriteRoundedQuick(double value, int decimals, bool emptyForZero, char* const start, std::size_t& size) {
     char* out = start;
-    if (!std::isfinite(value)) {
-        for (const char* p = kNotFinite; *p != '\0'; ++p) *out++ = *p;
-        return static_cast<std::size_t>(out - start);
-    }
     const double magnitude = std::fabs(value);
     const double scale = decimals == 2 ? 100.0 : 1.0;
-    if (magnitude < 1e12) {
-        // Below 2^53 the truncation is exact and is the floor.
-        const double scaled = magnitude * scale;
-        const std::uint64_t whole = static_cast<std::uint64_t>(scaled);
-        const double fraction = scaled - static_cast<double>(whole);
-        const double margin = scaled * 1e-14;
-        if (fraction < 0.5 - margin || fraction > 0.5 + margin) {
-            const std::uint64_t units = whole + (fraction > 0.5 ? 1 : 0);
-            if (units == 0 && emptyForZero) return 0;
-            if (value < 0 && units != 0) *out++ = '-';
-            if (decimals == 0) return static_cast<std::size_t>(WriteWhole(units, out) - start);
-            out = WriteWhole(units / 100, out);
-            *out++ = '.';
-            WritePair(static_cast<unsigned>(units % 100), out);
-            return static_cast<std::size_t>(out + 2 - start);
-        }
+    if (!(magnitude < 1e12)) return false;
+    // Below 2^53 the truncation is exact and is the floor.
+    const double scaled = magnitude * scale;
+    const std::uint64_t whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    const double margin = scaled * 1e-14;
+    if (!(fraction < 0.5 - margin || fraction > 0.5 + margin)) return false;
+    const std::uint64_t units = whole + (fraction > 0.5 ? 1 : 0);
+    size = 0;
+    if (units == 0 && emptyForZero) return true;
+    if (value < 0 && units != 0) *out++ = '-';
+    if (decimals == 0) {
+        size = static_cast<std::size_t>(WriteWhole(units, out) - start);
+        return true;
     }
-    // Digit by digit; leave room for the sign.
+    out = WriteWhole(units / 100, out);
+    *out++ = '.';
+    WritePair(static_cast<unsigned>(units % 100), out);
+    size = static_cast<std::size_t>(out + 2 - start);
+    return true;
+}
+
+std::size_t WriteRoundedByDigits(double value, int decimals, bool emptyForZero, char* const out) {
+    // Leave room for the sign, which is known only once the digits are.
     bool nonzero = false;
-    char* end = WriteRoundedDigits(magnitude, decimals, out + 1, nonzero);
+    char* end = WriteRoundedDigits(std::fabs(value), decimals, out + 1, nonzero);
     if (!nonzero && emptyForZero) return 0;
     if (value < 0 && nonzero) {
         *out = '-';
@@ -142,7 +148,23 @@ std::size_t WriteRounded(double value, int decimals, bool emptyForZero, char* co
         for (char* p = out + 1; p < end; ++p) p[-1] = *p;
         --end;
     }
-    return static_cast<std::size_t>(end - start);
+    return static_cast<std::size_t>(end - out);
+}
+
+}  // namespace detail
+
+namespace {
+
+// "0.00" (decimals 2) and "##" (decimals 0, no digit for zero): the quick
+// road when it is sure, else digit by digit.
+std::size_t WriteRounded(double value, int decimals, bool emptyForZero, char* const start) {
+    if (!std::isfinite(value)) {
+        char* out = start;
+        for (const char* p = kNotFinite; *p != '\0'; ++p) *out++ = *p;
+        return static_cast<std::size_t>(out - start);
+    }
+    if (std::size_t size = 0; detail::WriteRoundedQuick(value, decimals, emptyForZero, start, size)) return size;
+    return detail::WriteRoundedByDigits(value, decimals, emptyForZero, start);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "calc/number_parse_detail.h"
+
 namespace quib::calc {
 namespace {
 
@@ -35,9 +37,8 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The number's characters without the ignored ones, for the standard
-// conversion. Short numbers stay on the stack; only absurdly long typed
-// numbers reach the heap.
+// A number's digits, rewritten for the standard conversion. Short numbers
+// stay on the stack; only absurdly long typed numbers reach the heap.
 class Compact {
 public:
     void Push(char c) {
@@ -80,23 +81,24 @@ int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 // which rounds correctly and reports a value past the largest double.
 ParsedNumber ParseRadix(Cursor& in, int bitsPerDigit) {
     const auto digitOf = bitsPerDigit == 4 ? HexDigit : OctalDigit;
-    const int directDigits = 52 / bitsPerDigit;
+    const std::size_t digitBits = static_cast<std::size_t>(bitsPerDigit);
+    const std::size_t directDigits = 52 / digitBits;
     while (in.Peek() == '0') in.Next();
     const std::size_t start = in.Position();
     std::uint64_t whole = 0;
-    int digits = 0;
+    std::size_t digits = 0;  // a size, so that no text is long enough to overflow it
     for (int d; (d = digitOf(in.Peek())) >= 0; in.Next(), ++digits) {
         if (digits < directDigits) whole = (whole << bitsPerDigit) | static_cast<unsigned>(d);
     }
     if (digits <= directDigits) return {static_cast<double>(whole), true};
-    if (digits * bitsPerDigit > 1100) return {0.0, false};  // far past 2^1024
+    if (digits > 1100 / digitBits) return {0.0, false};  // far past 2^1024
 
     // Regroup the digits into hexadecimal ones: octal digits carry three
     // bits each, so the leftmost group is padded with zero bits.
     in.Rewind(start);
     Compact hex;
     unsigned bits = 0;
-    int pending = (4 - (digits * bitsPerDigit) % 4) % 4;
+    int pending = static_cast<int>((4 - (digits * digitBits) % 4) % 4);
     for (int d; (d = digitOf(in.Peek())) >= 0; in.Next()) {
         bits = (bits << bitsPerDigit) | static_cast<unsigned>(d);
         pending += bitsPerDigit;
@@ -112,8 +114,13 @@ ParsedNumber ParseRadix(Cursor& in, int bitsPerDigit) {
     return {value, true};
 }
 
+// An exponent is gathered up to this size and then only counted as "at
+// least this": digit counts are bounded by the text's length, which no text
+// in memory brings near 10^17, so the sum of the two still tells on which
+// side of the double range the number lies, and it cannot overflow.
+constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;
+
 ParsedNumber ParseDecimal(Cursor& in) {
-    const std::size_t start = in.Position();
     bool negative = false;
     if (in.Peek() == '-' || in.Peek() == '+') {
         negative = in.Peek() == '-';
@@ -121,11 +128,14 @@ ParsedNumber ParseDecimal(Cursor& in) {
     }
 
     // Up to 19 significant digits are gathered exactly; any further nonzero
-    // digit sends the number to the standard conversion.
+    // digit sends the number to the standard conversion. The counts are
+    // 64-bit so that texts of millions of digits count true.
     std::uint64_t mantissa = 0;
-    int significant = 0;   // digits gathered into the mantissa
-    int scale = 0;         // power of ten the mantissa is to be multiplied by
-    int order = 0;         // decimal position of the leading significant digit
+    int significant = 0;     // digits gathered into the mantissa
+    std::int64_t scale = 0;  // power of ten the mantissa is to be multiplied by
+    std::int64_t order = 0;  // the number is 0.ddd... times ten to this, before the exponent
+    std::size_t firstSignificant = 0;  // where the first and last digits that are not 0 stand
+    std::size_t lastSignificant = 0;
     bool anyDigit = false;
     bool exact = true;
     bool point = false;
@@ -145,6 +155,8 @@ ParsedNumber ParseDecimal(Cursor& in) {
             }
             continue;
         }
+        if (significant == 0) firstSignificant = in.Position();
+        if (d != 0) lastSignificant = in.Position();
         if (!point) ++order;
         if (significant < 19) {
             mantissa = mantissa * 10 + static_cast<unsigned>(d);
@@ -159,8 +171,7 @@ ParsedNumber ParseDecimal(Cursor& in) {
 
     // Exponent: E or D, optional sign, at least one digit; otherwise the
     // number ends before the letter.
-    long exponent = 0;
-    const std::size_t beforeExponent = in.Position();
+    std::int64_t exponent = 0;
     const char e = in.Peek();
     if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
         in.Next();
@@ -171,17 +182,14 @@ ParsedNumber ParseDecimal(Cursor& in) {
         }
         if (IsDigit(in.Peek())) {
             for (char c; IsDigit(c = in.Peek()); in.Next()) {
-                if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+                if (exponent < kExponentLimit) exponent = exponent * 10 + (c - '0');
             }
             if (exponentNegative) exponent = -exponent;
-        } else {
-            in.Rewind(beforeExponent);
         }
     }
-    const std::size_t stop = in.Position();
 
     if (mantissa == 0) return kZero;
-    const long power = scale + exponent;
+    const std::int64_t power = scale + exponent;
     if (exact && mantissa <= kExactLimit && power >= -22 && power <= 22) {
         const double m = static_cast<double>(mantissa);
         const double magnitude = power >= 0 ? m * kPowersOfTen[static_cast<std::size_t>(power)]
@@ -189,27 +197,45 @@ ParsedNumber ParseDecimal(Cursor& in) {
         return {negative ? -magnitude : magnitude, true};
     }
 
-    // Everything else: the standard conversion over the number's characters.
-    in.Rewind(start);
+    // The number is 0.ddd... times 10^decimalOrder with a first digit d that
+    // is not 0, so it lies in [10^(decimalOrder-1), 10^decimalOrder). From
+    // 10^309 up it is past the largest double (about 1.8e308); below
+    // 10^-324 it is under half the least one (about 4.9e-324) and reads as 0.
+    const std::int64_t decimalOrder = order + exponent;
+    if (decimalOrder > 309) return {0.0, false};
+    if (decimalOrder < -323) return kZero;
+
+    // Everything else: the standard conversion, given the digits from the
+    // first to the last that is not 0 and a short exponent, so that neither
+    // the zeros around them nor the exponent's own length reach it.
     Compact number;
-    for (char c = in.Peek(); in.Position() < stop; in.Next(), c = in.Peek()) {
-        if (c != '+') number.Push(c == 'D' || c == 'd' ? 'e' : c);
+    number.Push('0');
+    number.Push('.');
+    in.Rewind(firstSignificant);
+    for (char c = in.Peek(); in.Position() <= lastSignificant; in.Next(), c = in.Peek()) {
+        if (c != '.') number.Push(c);
     }
+    number.Push('e');
+    char orderText[24];
+    const char* const orderEnd = std::to_chars(orderText, orderText + sizeof orderText, decimalOrder).ptr;
+    for (const char* p = orderText; p < orderEnd; ++p) number.Push(*p);
+
     double value = 0;
     const auto result = std::from_chars(number.begin(), number.end(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large, or so small that it is 0.
-        if (order + exponent > 0) return {0.0, false};
+        if (decimalOrder > 0) return {0.0, false};
         return kZero;
     }
-    if (result.ec != std::errc{}) return kZero;
-    return {value == 0 ? 0.0 : value, true};
+    if (result.ec != std::errc{} || value == 0) return kZero;
+    return {negative ? -value : value, true};
 }
 
 // What the boxes nearly always hold: an optional minus sign and at most 15
 // digits with at most one ".", nothing else. Such a number is exact as a
 // whole number of at most 15 digits, and one division by an exact power of
-// ten rounds it correctly.
+// ten rounds it correctly. With 16 digits the whole number may pass 2^53 and
+// round once before the division rounds again.
 bool ParsePlain(std::string_view text, double& value) {
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -241,9 +267,9 @@ bool ParsePlain(std::string_view text, double& value) {
     return true;
 }
 
-}  // namespace
-
-ParsedNumber ParseNumber(std::string_view text) {
+// The parse of a text in which only ASCII characters can be part of the
+// number.
+ParsedNumber ParseAscii(std::string_view text) {
     if (double value; ParsePlain(text, value)) return {value, true};
     Cursor in(text);
     if (in.Peek() == '&') {
@@ -260,6 +286,65 @@ ParsedNumber ParseNumber(std::string_view text) {
         return kZero;
     }
     return ParseDecimal(in);
+}
+
+bool HasNonAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool ParsePlainDecimal(std::string_view text, double& value) { return ParsePlain(text, value); }
+
+std::string FoldWideNumberCharacters(std::string_view text) {
+    // Each folded character is three bytes of UTF-8. A lead byte is never a
+    // continuation byte, so a match is always a whole character, also
+    // amid malformed sequences, which are copied byte for byte.
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char b0 = static_cast<unsigned char>(text[i]);
+        if (b0 >= 0xE2 && b0 <= 0xEF && text.size() - i >= 3) {
+            const unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
+            const unsigned char b2 = static_cast<unsigned char>(text[i + 2]);
+            char ascii = '\0';
+            if (b0 == 0xEF && b1 == 0xBC) {
+                if (b2 >= 0x90 && b2 <= 0x99) {
+                    ascii = static_cast<char>('0' + (b2 - 0x90));  // U+FF10..FF19
+                } else if (b2 == 0x8E) {
+                    ascii = '.';  // U+FF0E
+                } else if (b2 == 0x8B) {
+                    ascii = '+';  // U+FF0B
+                } else if (b2 == 0x8D) {
+                    ascii = '-';  // U+FF0D
+                }
+            } else if (b0 == 0xE2 && b1 == 0x88 && b2 == 0x92) {
+                ascii = '-';  // U+2212
+            } else if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) {
+                ascii = ' ';  // U+3000
+            }
+            if (ascii != '\0') {
+                folded.push_back(ascii);
+                i += 2;
+                continue;
+            }
+        }
+        folded.push_back(text[i]);
+    }
+    return folded;
+}
+
+}  // namespace detail
+
+ParsedNumber ParseNumber(std::string_view text) {
+    // The common ASCII text goes without a copy.
+    if (!HasNonAscii(text)) return ParseAscii(text);
+    return ParseAscii(detail::FoldWideNumberCharacters(text));
 }
 
 }  // namespace quib::calc

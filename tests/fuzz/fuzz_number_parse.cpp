@@ -1,14 +1,17 @@
 // libFuzzer target: the lenient number parse and the three formats over
-// arbitrary bytes.
+// arbitrary bytes, each quick road against its reference.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "calc/number_format.h"
 #include "calc/number_parse.h"
+#include "calc/number_parse_detail.h"
+#include "road_checks.h"
 #include "row_shape.h"
 
 namespace {
@@ -44,6 +47,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Check(quib::fuzz::IsFixed2(quib::calc::FormatFixed2(n.value)));
     Check(IsWholeText(quib::calc::FormatWhole(n.value)));
+
+    // The quick roads: the plain decimal parse against the standard
+    // conversion (on the text and on it with the wide characters folded),
+    // the whole parse of strict decimal texts against it too, and the quick
+    // rounding against the digit-by-digit one, for the parsed value and for
+    // the first eight bytes taken as a double.
+    const std::string folded = quib::calc::detail::FoldWideNumberCharacters(text);
+    quib::fuzz::CheckPlainDecimalRoad(text);
+    quib::fuzz::CheckPlainDecimalRoad(folded);
+    quib::fuzz::CheckAgainstStandardConversion(text);
+    quib::fuzz::CheckAgainstStandardConversion(folded);
+    quib::fuzz::CheckRoundingRoads(n.value);
+    if (size >= sizeof(double)) {
+        double raw = 0;
+        std::memcpy(&raw, data, sizeof raw);
+        quib::fuzz::CheckRoundingRoads(raw);
+    }
+
+    // Folding never grows the text and is done in one go.
+    Check(folded.size() <= text.size());
+    Check(quib::calc::detail::FoldWideNumberCharacters(folded) == folded);
 
     // The general format's 15 digits read back to a number that formats the
     // same (for normal doubles, which hold 15 digits exactly).

@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
+#include "road_checks.h"
 #include "row_shape.h"
 
 namespace {
@@ -36,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         texts[i] = rest.substr(0, tab);
         rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
     }
+
+    // The box texts the plain decimal road takes read as the standard
+    // conversion reads them.
+    for (const std::string_view text : texts) quib::fuzz::CheckPlainDecimalRoad(text);
 
     // What the calculators rely on.
     const quib::calc::ShotInputs in = quib::calc::ReadInputs(texts, settings.AngleMode);

@@ -1,10 +1,12 @@
 // The lenient leading-number parse of the input boxes.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "calc/number_parse.h"
+#include "calc/number_parse_detail.h"
 
 namespace {
 
@@ -42,8 +44,8 @@ TEST(ParseNumber, ReadsTheLeadingNumber) {
         {"\r12", 0},   // a carriage return is no blank
         {"12\r", 12},
         {"1\u00a02", 1},         // a non-breaking space stops the number
-        {"\uff11\uff12", 0},     // so do full-width digits
-        {"3\xe3\x80\x80" "12", 3},  // and an ideographic space
+        {"\uff11\uff12", 12},    // full-width digits read as ASCII ones
+        {"3\xe3\x80\x80" "12", 312},  // and an ideographic space as a blank
         {"&H1F", 31},
         {"&hff", 255},
         {"& H 1 0", 16},
@@ -94,6 +96,117 @@ TEST(ParseNumber, NumbersTooLargeForADoubleDoNotFit) {
     EXPECT_TRUE(largest.fits);
     EXPECT_EQ(largest.value, 0x1.fffffffffffffp1023);
     EXPECT_EQ(ParseNumber("&H1" + std::string(255, '0')).value, 0x1p1020);
+}
+
+// What a Japanese input method types: full-width digits, point, plus and
+// minus, the minus sign U+2212 and the ideographic space become ASCII; all
+// else, malformed UTF-8 included, stays byte for byte.
+TEST(FoldWideNumberCharacters, ReplacesOnlyTheWideNumberCharacters) {
+    struct Case {
+        std::string text;
+        std::string folded;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"210", "210"},
+        {"\uff10\uff11\uff12\uff13\uff14\uff15\uff16\uff17\uff18\uff19", "0123456789"},
+        {"\uff0d\uff11\uff12\uff0e\uff15", "-12.5"},
+        {"\uff0b\uff17", "+7"},
+        {"\u2212\uff13", "-3"},
+        {"\u3000\uff11\uff12\uff10", " 120"},
+        {"1\uff12" "3.\uff14", "123.4"},                       // mixed with ASCII
+        {"\uff11\uff12\uff10\uff4d", "120\uff4d"},            // a full-width letter stays
+        {"\uff11\uff25\uff12", "1\uff25" "2"},                 // so does a full-width E
+        {"\uff0a\uff0c\uff0f\uff1a\u2213\u3001", "\uff0a\uff0c\uff0f\uff1a\u2213\u3001"},  // neighbours
+        {"\u00a0\u3000\u00a0", "\u00a0 \u00a0"},
+        {"\xef\xbc", "\xef\xbc"},                            // cut short at the end
+        {"\xef", "\xef"},
+        {"\xbc\x91\x80\x80", "\xbc\x91\x80\x80"},            // continuation bytes alone
+        {"\xef\xbc\xef\xbc\x91", "\xef\xbc" "1"},           // a cut character before a whole one
+        {"\xe3\x80\xef\xbc\x92\xe2\x88", "\xe3\x80" "2\xe2\x88"},
+        {"\xc0\xb1\xe0\x80\xb1", "\xc0\xb1\xe0\x80\xb1"},  // overlong forms of "1"
+        {"\xff\xfe\uff11", "\xff\xfe" "1"},
+        {std::string("\uff11\0\uff12", 7), std::string("1\0" "2", 3)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(quib::calc::detail::FoldWideNumberCharacters(c.text), c.folded) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseNumber, ReadsWideNumberCharactersAsAscii) {
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {"\uff11\uff12\uff10\uff4d", 120},  // a full-width letter ends the number
+        {"\uff4d\uff11\uff12\uff10", 0},    // or stops it before it starts
+        {"\u3000\uff11\uff12\uff10", 120},  // the ideographic space is a blank
+        {"\uff11\u3000\uff12", 12},
+        {"\uff0d\uff11\uff12\uff0e\uff15", -12.5},
+        {"\u2212\uff13", -3},
+        {"\uff0b\uff17", 7},
+        {"\uff0d\uff0d\uff15", 0},
+        {"\uff11\uff0c\uff15", 1},
+        {"\uff11\uff0e\uff12\uff0e\uff13", 1.2},
+        {"\uff11e\uff12", 100},
+        {"\uff11\uff25\uff12", 1},
+        {"&H\uff11F", 31},
+        {"&H\uff11\uff26", 1},
+        {"\xef\xbc" "1", 0},  // malformed UTF-8 stops it
+        {"1\xef\xbc", 1},
+        {"\xef\xbc\xef\xbc\x91", 0},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseNumber(c.text);
+        EXPECT_EQ(parsed.value, c.value) << '"' << c.text << '"';
+        EXPECT_TRUE(parsed.fits) << '"' << c.text << '"';
+    }
+    EXPECT_FALSE(ParseNumber("\uff11e\uff13\uff10\uff19").fits);  // 1e309
+}
+
+// Texts of millions of digits keep their exact order of magnitude: the
+// leading or trailing zeros and the exponent are counted in full.
+TEST(ParseNumber, LongTextsCountEveryDigit) {
+    const std::string zeros(2'000'000, '0');
+    const auto standard = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    struct Case {
+        std::string text;
+        double value;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"0." + zeros + "1e3000000", 0, false},  // 1e999999
+        {"-0." + zeros + "1e3000000", 0, false},
+        {"0." + zeros + "5e2000001", 5, true},
+        {"5" + zeros + "e-1999999", 50, true},
+        {"1" + zeros + "e-1000000", 0, false},  // 1e1000000
+        {"1" + zeros, 0, false},
+        {"0." + zeros + "1e1999000", 0, true},  // 1e-1001: too small, so 0
+        {"0." + zeros + "1234567890123456789012e2000001", standard("1.234567890123456789012"), true},
+        {"12345678901234567890" + zeros + "e-2000019", standard("1.234567890123456789"), true},
+        // The edges of the double range.
+        {"0." + zeros + "17976931348623157e2000309", 1.7976931348623157e308, true},
+        {"0." + zeros + "18e2000309", 0, false},
+        {"0." + zeros + "49406564584124654e1999677", 4.9406564584124654e-324, true},
+        {"0." + zeros + "24e1999677", 0, true},
+        // Long exponents.
+        {"1e" + zeros + "5", 1e5, true},
+        {"1e-" + zeros + "5", 1e-5, true},
+        {"1e" + std::string(2'000'000, '9'), 0, false},
+        {"1e-" + std::string(2'000'000, '9'), 0, true},
+        {"0." + zeros + "1e" + std::string(30, '9'), 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseNumber(c.text);
+        const std::string shown = c.text.substr(0, 8) + "..." + c.text.substr(c.text.size() - 12);
+        EXPECT_EQ(parsed.value, c.value) << shown;
+        EXPECT_EQ(parsed.fits, c.fits) << shown;
+    }
 }
 
 TEST(ParseNumber, NegativeZeroReadsAsZero) {

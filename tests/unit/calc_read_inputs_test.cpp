@@ -61,6 +61,38 @@ TEST(ReadInputs, BoundsAndFallbacks) {
     EXPECT_EQ(ReadWith(1, hugeHex).Height, 0);
 }
 
+// Every box reads the full-width forms a Japanese input method types.
+TEST(ReadInputs, WideNumberCharactersInEveryBox) {
+    struct Case {
+        std::size_t box;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {0, "\uff12\uff13\uff10", 230},         {0, "\uff12\uff13\uff10\uff4d", 230},
+        {0, "\uff4d\uff12\uff13\uff10", 210},  {1, "\uff0d\uff16", -6},
+        {2, "\u2212\uff13", -3},                 {3, "\u3000\uff14\uff15\uff0e\uff15", 45.5},
+        {4, "\uff18\uff10", 80},                 {5, "\uff0b\uff12", 2},
+        {6, "\uff12\u3000\uff13\uff10", 230},
+    };
+    for (const Case& c : cases) {
+        const ShotInputs in = ReadWith(c.box, c.text);
+        const double read[] = {in.Distance, in.Height, in.Wind, in.WindAngle, in.Ground, in.Slope, in.Pmax};
+        EXPECT_EQ(read[c.box], c.value) << "Text" << c.box + 1 << " = \"" << c.text << '"';
+    }
+    EXPECT_EQ(ReadWith(3, "\uff13\uff10", false).WindAngle, 60);
+}
+
+// However long the text, a number past the double range takes the
+// fallback, and one that lands in range is read.
+TEST(ReadInputs, LongTexts) {
+    const std::string zeros(2'000'000, '0');
+    EXPECT_EQ(ReadWith(0, "0." + zeros + "1e3000000").Distance, 210);
+    EXPECT_EQ(ReadWith(2, "-0." + zeros + "1e3000000").Wind, 1);
+    EXPECT_EQ(ReadWith(5, "0." + zeros + "5e2000001").Slope, 5);
+    EXPECT_EQ(ReadWith(6, "5" + zeros + "e-1999999").Pmax, 50);
+}
+
 TEST(ReadInputs, AngleConventionComesBeforeTheRangeTest) {
     struct Case {
         const char* text;

@@ -182,7 +182,7 @@ TEST(QuibCalc, BatchPrintsOneLinePerCaseInOrder) {
 
 TEST(QuibCalc, BatchReportsLinesWithoutSevenFields) {
     const std::string good = "210\t0\t1\t0\t100\t0\t260\n";
-    const std::string input = good + "210\t0\t1\n" + good + "\n" + "1\t2\t3\t4\t5\t6\t7\t8\n" + good;
+    const std::string input = good + "210\t0\t1\n" + good + "210\n" + "1\t2\t3\t4\t5\t6\t7\t8\n" + good;
     const Result r = Command({"--batch"}, input);
     EXPECT_EQ(r.status, 2);
     const std::string start = Lines(kStartRows, '\t');
@@ -198,6 +198,37 @@ TEST(QuibCalc, BatchReportsLinesWithoutSevenFields) {
     const Result empty = Command({"--batch"}, "");
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
+}
+
+// An empty line, with either line end, gives an empty line, so a file that
+// ends in a blank line is no error; rows and messages alike end their lines
+// in a line feed alone, whichever line end the input used.
+TEST(QuibCalc, BatchBlankLinesAndLineEnds) {
+    const std::string good = "210\t0\t1\t0\t100\t0\t260";
+    const std::string start = Lines(kStartRows, '\t');
+    struct Case {
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {good + "\n\n", 0, start + "\n", ""},
+        {good + "\r\n\r\n", 0, start + "\n", ""},
+        {"\n", 0, "\n", ""},
+        {"\n\r\n" + good + "\n", 0, "\n\n" + start, ""},
+        {good + "\n\n" + good + "\r\n\r\nbad\r\n" + good + "\r\n\r\n", 2, start + "\n" + start + "\n" + start + "\n",
+         "quib-calc: line 5: expected 7 TAB-separated fields, found 1\n"},
+        {" \n", 2, "", "quib-calc: line 1: expected 7 TAB-separated fields, found 1\n"},  // a blank is no empty line
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t readSize : {std::size_t{1}, std::size_t{7}, c.input.size()}) {
+            const Result r = Command({"--batch"}, c.input, readSize);
+            EXPECT_EQ(r.status, c.status) << c.input;
+            EXPECT_EQ(r.out, c.out) << c.input;
+            EXPECT_EQ(r.err, c.err) << c.input;
+        }
+    }
 }
 
 // The built program, with the process's own arguments, streams and status.
@@ -220,8 +251,15 @@ TEST(QuibCalcProgram, RowsUsageAndBatchStatus) {
     EXPECT_EQ(rows.status, 0);
     EXPECT_EQ(rows.out, Lines(kStartRows));
 
-    // A text with a non-ASCII character arrives as UTF-8 and stops the number.
-    EXPECT_EQ(Program("'２１０' 0 1 0 100 0 260", "").out, Lines(kStartRows));
+    // Texts arrive as UTF-8: full-width digits read as ASCII ones, and any
+    // other non-ASCII character stops the number.
+    const std::string distance230 = Program("230 0 1 0 100 0 260", "").out;
+    EXPECT_NE(distance230, Lines(kStartRows));
+    EXPECT_EQ(Program("'２３０' 0 1 0 100 0 260", "").out, distance230);
+    EXPECT_EQ(Program("'２３０ｍ' 0 1 0 100 0 260", "").out, distance230);
+    EXPECT_EQ(Program("'ｍ２３０' 0 1 0 100 0 260", "").out, Lines(kStartRows));
+    EXPECT_EQ(Program("--batch", "\xef\xbc\x92\xef\xbc\x93\xef\xbc\x90\t0\t1\t0\t100\t0\t260\n").out,
+              Program("--batch", "230\t0\t1\t0\t100\t0\t260\n").out);
 
     const Result usage = Program("--toma 9 210 0 1 0 100 0 260", "");
     EXPECT_EQ(usage.status, 2);
@@ -234,6 +272,13 @@ TEST(QuibCalcProgram, RowsUsageAndBatchStatus) {
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.out, Lines(kStartRows, '\t') + Lines(kStartRows, '\t'));
     EXPECT_EQ(batch.err, "quib-calc: line 2: expected 7 TAB-separated fields, found 1\n");
+
+    // A Windows file with a bad line and a blank last line: only the bad
+    // line is reported, and both streams end their lines in a line feed.
+    const Result windows = Program("--batch", "210\t0\t1\t0\t100\t0\t260\r\nbad\r\n\r\n");
+    EXPECT_EQ(windows.status, 2);
+    EXPECT_EQ(windows.out, Lines(kStartRows, '\t') + "\n");
+    EXPECT_EQ(windows.err, "quib-calc: line 2: expected 7 TAB-separated fields, found 1\n");
 }
 
 }  // namespace

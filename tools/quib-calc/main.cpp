@@ -45,8 +45,11 @@ std::string Utf8(const wchar_t* text) {
 
 int wmain(int argc, wchar_t** argv) {
     // Bytes in and out as they are: no CR LF translation, no end at Ctrl+Z.
+    // Standard error too, so that its messages end their lines as the rows
+    // on standard output do, and a script reading both splits them alike.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
     return Run(args);
