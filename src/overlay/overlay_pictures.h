@@ -45,6 +45,14 @@ Picture DrawTickScale();
 Picture DrawGrid();
 Picture DrawLongRuler();
 
+// The long ruler drawn for the size its window is shown at, so that no mark or
+// label is lost to stretching. Each mark stays one pixel wide and stands in
+// the column where a nearest-neighbour stretch of the natural-size ruler
+// shows the mark's centre, so the scale reads the same at every width; the
+// labels keep their pixel font and stay centred on their marks. At 800 by 20
+// this is the natural-size picture. Sizes below 0 draw an empty picture.
+Picture DrawLongRuler(int width, int height);
+
 // The picture of one overlay.
 Picture DrawOverlayPicture(OverlayId overlay);
 
