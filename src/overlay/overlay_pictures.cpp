@@ -117,33 +117,6 @@ Picture DrawGrid() {
     return p;
 }
 
-Picture DrawLongRuler() {
-    Picture p = Picture::Black(kLongRulerWidth, kLongRulerHeight);
-    const int bottom = kLongRulerHeight - 1;
-    // Half-unit marks every 104 pixels, the middle one at 400; tenth-unit
-    // marks a fifth of a span (20.8 pixels) apart, at whole pixels rounded
-    // down, from x = 4 to x = 795.
-    constexpr int kFirstHalfMark = 88;
-    constexpr int kHalfSpan = 104;
-    constexpr int kHalfMarks = 7;
-    for (int fifth = -4; fifth <= (kHalfMarks - 1) * 5 + 4; ++fifth) {
-        if (fifth % 5 == 0) continue;
-        const int numerator = kHalfSpan * fifth;
-        const int floorDiv = numerator / 5 - (numerator % 5 < 0 ? 1 : 0);
-        VerticalLine(p, kFirstHalfMark + floorDiv, 0, bottom, kRulerGrey);
-    }
-    HorizontalLine(p, kRulerLineY, 5, 794, kRulerRed);
-    for (int i = 0; i < kHalfMarks; ++i) VerticalLine(p, kFirstHalfMark + i * kHalfSpan, 0, bottom, kRulerRed);
-    // Labels last, centred on the half-unit marks, so they read whole.
-    constexpr std::array<std::string_view, kHalfMarks> kLabels{"1.5", "1.0", "0.5", "0", "0.5", "1.0", "1.5"};
-    for (int i = 0; i < kHalfMarks; ++i) {
-        const int centre = kFirstHalfMark + i * kHalfSpan;
-        const std::string_view label = kLabels[static_cast<std::size_t>(i)];
-        DrawPixelText(p, centre - PixelTextWidth(label) / 2, kRulerLabelTop, label, kRulerGrey);
-    }
-    return p;
-}
-
 // Vertically the ruler grows and shrinks with the game's height. The marks run
 // the full height, as at natural size. The red line keeps its proportional
 // place, the row where the stretch would show the centre of row 10. The labels
@@ -173,6 +146,8 @@ Picture DrawLongRuler(int width, int height) {
     }
     return p;
 }
+
+Picture DrawLongRuler() { return DrawLongRuler(kLongRulerWidth, kLongRulerHeight); }
 
 Picture DrawOverlayPicture(OverlayId overlay) {
     switch (overlay) {

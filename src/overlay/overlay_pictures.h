@@ -32,18 +32,19 @@ inline constexpr int kGridHeight = 43;
 inline constexpr Color kGridRed{255, 0, 0};
 inline constexpr Color kGridLightRed{255, 39, 39};
 
-// Long ruler, 800 by 20 at natural size (208 pixels per unit).
+// Long ruler, 800 by 20 at natural size (208 pixels per unit): red marks every
+// half unit, grey ones every tenth, a red line across, labels on the red marks.
 inline constexpr int kLongRulerWidth = 800;
 inline constexpr int kLongRulerHeight = 20;
 inline constexpr Color kRulerRed{255, 39, 39};
 inline constexpr Color kRulerGrey{40, 40, 40};
-inline constexpr int kRulerLineY = 10;
-inline constexpr int kRulerLabelTop = 6;  // labels occupy rows 6..12
+inline constexpr int kRulerLineY = 10;    // at natural size
+inline constexpr int kRulerLabelTop = 6;  // labels occupy rows 6..12 at natural size
 
 Picture DrawProtractor();
 Picture DrawTickScale();
 Picture DrawGrid();
-Picture DrawLongRuler();
+Picture DrawLongRuler();  // at natural size
 
 // The long ruler drawn for the size its window is shown at, so that no mark or
 // label is lost to stretching. Each mark stays one pixel wide and stands in
