@@ -1,7 +1,9 @@
 #include "overlay/overlay_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -43,6 +45,30 @@ void Radial(Picture& p, int degrees, Color c) {
         if (dx * dx + dy * dy <= kProtractorBlankRadius * kProtractorBlankRadius) continue;
         p.Set(kProtractorCentre.x + dx, kProtractorCentre.y + dy, c);
     }
+}
+
+// The natural-size ruler's columns: half-unit marks every 104 pixels, the
+// middle one at 400; tenth-unit marks a fifth of a span (20.8 pixels) apart,
+// at whole pixels rounded down, from x = 4 to x = 795.
+constexpr int kFirstHalfMark = 88;
+constexpr int kHalfSpan = 104;
+constexpr int kHalfMarkCount = 7;
+constexpr int kFirstFifth = -4;                          // x = 4
+constexpr int kLastFifth = (kHalfMarkCount - 1) * 5 + 4;  // x = 795
+constexpr std::array<std::string_view, kHalfMarkCount> kRulerLabels{"1.5", "1.0", "0.5", "0", "0.5", "1.0", "1.5"};
+
+int HalfMarkColumn(int i) { return kFirstHalfMark + i * kHalfSpan; }
+
+// Column of the mark `fifth` fifths of a span right of the first half mark.
+int FifthColumn(int fifth) {
+    const int numerator = kHalfSpan * fifth;
+    return kFirstHalfMark + numerator / 5 - (numerator % 5 < 0 ? 1 : 0);
+}
+
+// The pixel of a line `size` pixels long in which a nearest-neighbour stretch
+// from `natural` pixels shows the centre of pixel `at` (0 <= at < natural).
+int Stretched(int at, int natural, int size) {
+    return static_cast<int>((2 * std::int64_t{at} + 1) * size / (2 * std::int64_t{natural}));
 }
 
 }  // namespace
@@ -91,32 +117,37 @@ Picture DrawGrid() {
     return p;
 }
 
-Picture DrawLongRuler() {
-    Picture p = Picture::Black(kLongRulerWidth, kLongRulerHeight);
-    const int bottom = kLongRulerHeight - 1;
-    // Half-unit marks every 104 pixels, the middle one at 400; tenth-unit
-    // marks a fifth of a span (20.8 pixels) apart, at whole pixels rounded
-    // down, from x = 4 to x = 795.
-    constexpr int kFirstHalfMark = 88;
-    constexpr int kHalfSpan = 104;
-    constexpr int kHalfMarks = 7;
-    for (int fifth = -4; fifth <= (kHalfMarks - 1) * 5 + 4; ++fifth) {
-        if (fifth % 5 == 0) continue;
-        const int numerator = kHalfSpan * fifth;
-        const int floorDiv = numerator / 5 - (numerator % 5 < 0 ? 1 : 0);
-        VerticalLine(p, kFirstHalfMark + floorDiv, 0, bottom, kRulerGrey);
+// Vertically the ruler grows and shrinks with the game's height. The marks run
+// the full height, as at natural size. The red line keeps its proportional
+// place, the row where the stretch would show the centre of row 10. The labels
+// keep their 7 rows and sit on the line as at natural size (the line through
+// their fifth row), so they read the same at every height; only a ruler too
+// short for that (under 8 rows) moves them to stay inside, as far as it can.
+Picture DrawLongRuler(int width, int height) {
+    Picture p = Picture::Black(std::max(width, 0), std::max(height, 0));
+    if (p.width == 0 || p.height == 0) return p;
+    const auto column = [&](int natural) { return Stretched(natural, kLongRulerWidth, p.width); };
+    const int bottom = p.height - 1;
+
+    for (int fifth = kFirstFifth; fifth <= kLastFifth; ++fifth) {
+        if (fifth % 5 != 0) VerticalLine(p, column(FifthColumn(fifth)), 0, bottom, kRulerGrey);
     }
-    HorizontalLine(p, kRulerLineY, 5, 794, kRulerRed);
-    for (int i = 0; i < kHalfMarks; ++i) VerticalLine(p, kFirstHalfMark + i * kHalfSpan, 0, bottom, kRulerRed);
+    // The line runs between the outermost marks, touching neither, as at
+    // natural size (x = 5 to 794), and crosses the grey marks.
+    const int lineY = Stretched(kRulerLineY, kLongRulerHeight, p.height);
+    HorizontalLine(p, lineY, column(FifthColumn(kFirstFifth)) + 1, column(FifthColumn(kLastFifth)) - 1, kRulerRed);
+    for (int i = 0; i < kHalfMarkCount; ++i) VerticalLine(p, column(HalfMarkColumn(i)), 0, bottom, kRulerRed);
+
     // Labels last, centred on the half-unit marks, so they read whole.
-    constexpr std::array<std::string_view, kHalfMarks> kLabels{"1.5", "1.0", "0.5", "0", "0.5", "1.0", "1.5"};
-    for (int i = 0; i < kHalfMarks; ++i) {
-        const int centre = kFirstHalfMark + i * kHalfSpan;
-        const std::string_view label = kLabels[static_cast<std::size_t>(i)];
-        DrawPixelText(p, centre - PixelTextWidth(label) / 2, kRulerLabelTop, label, kRulerGrey);
+    const int labelTop = std::max(0, std::min(lineY - (kRulerLineY - kRulerLabelTop), p.height - kGlyphHeight));
+    for (int i = 0; i < kHalfMarkCount; ++i) {
+        const std::string_view label = kRulerLabels[static_cast<std::size_t>(i)];
+        DrawPixelText(p, column(HalfMarkColumn(i)) - PixelTextWidth(label) / 2, labelTop, label, kRulerGrey);
     }
     return p;
 }
+
+Picture DrawLongRuler() { return DrawLongRuler(kLongRulerWidth, kLongRulerHeight); }
 
 Picture DrawOverlayPicture(OverlayId overlay) {
     switch (overlay) {

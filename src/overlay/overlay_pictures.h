@@ -32,18 +32,27 @@ inline constexpr int kGridHeight = 43;
 inline constexpr Color kGridRed{255, 0, 0};
 inline constexpr Color kGridLightRed{255, 39, 39};
 
-// Long ruler, 800 by 20 at natural size (208 pixels per unit).
+// Long ruler, 800 by 20 at natural size (208 pixels per unit): red marks every
+// half unit, grey ones every tenth, a red line across, labels on the red marks.
 inline constexpr int kLongRulerWidth = 800;
 inline constexpr int kLongRulerHeight = 20;
 inline constexpr Color kRulerRed{255, 39, 39};
 inline constexpr Color kRulerGrey{40, 40, 40};
-inline constexpr int kRulerLineY = 10;
-inline constexpr int kRulerLabelTop = 6;  // labels occupy rows 6..12
+inline constexpr int kRulerLineY = 10;    // at natural size
+inline constexpr int kRulerLabelTop = 6;  // labels occupy rows 6..12 at natural size
 
 Picture DrawProtractor();
 Picture DrawTickScale();
 Picture DrawGrid();
-Picture DrawLongRuler();
+Picture DrawLongRuler();  // at natural size
+
+// The long ruler drawn for the size its window is shown at, so that no mark or
+// label is lost to stretching. Each mark stays one pixel wide and stands in
+// the column where a nearest-neighbour stretch of the natural-size ruler
+// shows the mark's centre, so the scale reads the same at every width; the
+// labels keep their pixel font and stay centred on their marks. At 800 by 20
+// this is the natural-size picture. Sizes below 0 draw an empty picture.
+Picture DrawLongRuler(int width, int height);
 
 // The picture of one overlay.
 Picture DrawOverlayPicture(OverlayId overlay);

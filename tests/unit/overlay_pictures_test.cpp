@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "overlay/overlay_pictures.h"
+#include "overlay/pixel_font.h"
+#include "overlay/placement.h"
 
 namespace quib::overlay {
 namespace {
@@ -216,6 +218,139 @@ TEST(OverlayPictures, LongRulerLabelsCentredOnTheRedMarks) {
     for (int mark : kHalfMarks) {
         for (int y : {0, 5, 13, 19}) EXPECT_EQ(p.At(mark, y), kRulerRed) << mark << "," << y;
     }
+}
+
+
+TEST(OverlayPictures, LongRulerDrawnAtNaturalSizeIsTheOverlayPicture) {
+    const Picture natural = DrawOverlayPicture(kLongRuler);
+    const Picture sized = DrawLongRuler(kLongRulerWidth, kLongRulerHeight);
+    EXPECT_EQ(sized.width, natural.width);
+    EXPECT_EQ(sized.height, natural.height);
+    EXPECT_TRUE(sized.rgb == natural.rgb);
+}
+
+// True when column `shown` of a ruler `width` pixels wide holds the centre of
+// column `natural` of the 800-pixel ruler stretched to that width.
+bool HoldsStretchedCentre(int shown, int natural, int width) {
+    const long long centre2 = (2LL * natural + 1) * width;  // twice the centre, times 800
+    return 1600LL * shown <= centre2 && centre2 < 1600LL * (shown + 1);
+}
+
+std::vector<int> ColumnsOf(const Picture& p, int y, Color c) {
+    std::vector<int> columns;
+    for (int x = 0; x < p.width; ++x) {
+        if (p.At(x, y) == c) columns.push_back(x);
+    }
+    return columns;
+}
+
+struct FoundLabel {
+    int left;
+    int top;
+};
+
+// Every place within 16 columns of the mark where the grey pixels of the
+// picture are exactly the pixels the font sets for the text.
+std::vector<FoundLabel> FindLabel(const Picture& p, int mark, std::string_view text) {
+    const int width = PixelTextWidth(text);
+    Picture glyphs = Picture::Black(width, kGlyphHeight);
+    DrawPixelText(glyphs, 0, 0, text, kRulerGrey);
+    std::vector<FoundLabel> found;
+    for (int top = 0; top + kGlyphHeight <= p.height; ++top) {
+        for (int left = mark - 16; left <= mark + 16 - width; ++left) {
+            bool same = true;
+            for (int y = 0; y < kGlyphHeight && same; ++y) {
+                for (int x = 0; x < width && same; ++x) {
+                    same = (glyphs.At(x, y) == kRulerGrey) == (p.At(left + x, top + y) == kRulerGrey);
+                }
+            }
+            if (same) found.push_back({left, top});
+        }
+    }
+    return found;
+}
+
+TEST(OverlayPictures, LongRulerDrawnForTheGameKeepsEveryMarkAndLabel) {
+    constexpr std::string_view kLabels[] = {"1.5", "1.0", "0.5", "0", "0.5", "1.0", "1.5"};
+    for (const int gameWidth : {648, 808, 1024, 1920}) {
+        const WindowBox box = PlaceOverlays(Rect{0, 0, gameWidth, gameWidth * 3 / 4}, {}).windows[kLongRuler];
+        SCOPED_TRACE(testing::Message() << "ruler " << box.width << " by " << box.height);
+        const Picture p = DrawLongRuler(box.width, box.height);
+        ASSERT_EQ(p.width, box.width);
+        ASSERT_EQ(p.height, box.height);
+        ExpectOnlyColours(p, {kRulerRed, kRulerGrey});
+
+        // Top and bottom rows hold the marks alone, one pixel each, each in
+        // the column the stretched picture shows its centre in.
+        const std::vector<int> red = ColumnsOf(p, 0, kRulerRed);
+        const std::vector<int> grey = ColumnsOf(p, 0, kRulerGrey);
+        ASSERT_EQ(red.size(), std::size(kHalfMarks));
+        ASSERT_EQ(grey.size(), std::size(kTenthMarks));
+        EXPECT_EQ(ColumnsOf(p, p.height - 1, kRulerRed), red);
+        EXPECT_EQ(ColumnsOf(p, p.height - 1, kRulerGrey), grey);
+        for (std::size_t i = 0; i < red.size(); ++i) {
+            EXPECT_TRUE(HoldsStretchedCentre(red[i], kHalfMarks[i], p.width)) << red[i];
+        }
+        for (std::size_t i = 0; i < grey.size(); ++i) {
+            EXPECT_TRUE(HoldsStretchedCentre(grey[i], kTenthMarks[i], p.width)) << grey[i];
+        }
+        if (p.width >= kLongRulerWidth) {
+            // Enlarged, each mark lies within the band the stretch paints it as.
+            for (std::size_t i = 0; i < red.size(); ++i) {
+                EXPECT_EQ((2 * red[i] + 1) * kLongRulerWidth / (2 * p.width), kHalfMarks[i]) << red[i];
+            }
+        }
+
+        // The red line lies in the row the stretch shows row 10's centre in
+        // (checked with every other pixel below).
+        const int lineY = (2 * kRulerLineY + 1) * p.height / (2 * kLongRulerHeight);
+        // Each label in its font, centred on its red mark, the line through
+        // its fifth row as at natural size.
+        std::vector<std::pair<int, int>> labelBoxes;  // left, right
+        for (std::size_t i = 0; i < red.size(); ++i) {
+            SCOPED_TRACE(kLabels[i]);
+            const std::vector<FoundLabel> found = FindLabel(p, red[i], kLabels[i]);
+            ASSERT_EQ(found.size(), 1u);
+            const int width = PixelTextWidth(kLabels[i]);
+            EXPECT_EQ(found[0].left, red[i] - width / 2);
+            EXPECT_EQ(found[0].top, lineY - (kRulerLineY - kRulerLabelTop));
+            labelBoxes.emplace_back(found[0].left, found[0].left + width - 1);
+        }
+
+        // Nothing else: every other pixel of a mark column is the mark's
+        // colour (red on the line), of the line row between the outer marks
+        // red, and the rest black.
+        const int labelTop = lineY - (kRulerLineY - kRulerLabelTop);
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                const bool inLabel = y >= labelTop && y < labelTop + kGlyphHeight &&
+                                     std::any_of(labelBoxes.begin(), labelBoxes.end(),
+                                                 [x](auto b) { return x >= b.first && x <= b.second; });
+                if (inLabel) continue;
+                Color want = kBlack;
+                if (y == lineY && x > grey.front() && x < grey.back()) want = kRulerRed;
+                if (std::find(grey.begin(), grey.end(), x) != grey.end() && want == kBlack) want = kRulerGrey;
+                if (std::find(red.begin(), red.end(), x) != red.end()) want = kRulerRed;
+                ASSERT_EQ(p.At(x, y), want) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(OverlayPictures, LongRulerAtOddSizes) {
+    const std::pair<int, int> sizes[] = {{0, 0}, {0, 20}, {800, 0}, {1, 1}, {1, 20}, {2, 3},
+                                         {13, 7}, {800, 1}, {800, 2}, {640, 6}, {-5, 10}, {10, -5}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(testing::Message() << width << " by " << height);
+        const Picture p = DrawLongRuler(width, height);
+        EXPECT_EQ(p.width, std::max(width, 0));
+        EXPECT_EQ(p.height, std::max(height, 0));
+        EXPECT_EQ(p.rgb.size(), static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
+        ExpectOnlyColours(p, {kRulerRed, kRulerGrey});
+    }
+    // A ruler just tall enough still shows its labels whole.
+    const Picture seven = DrawLongRuler(640, kGlyphHeight);
+    EXPECT_EQ(FindLabel(seven, 320, "0").size(), 1u);
 }
 
 }  // namespace
