@@ -1,10 +1,12 @@
-// quib-bench.exe: quib.exe with its overlays' window-system calls and its
-// timer ticks counted, for bench/overlay/overlay_bench.py. A hidden window of
+// quib-bench.exe [--poll]: quib.exe with its overlays' window-system calls
+// and its timer ticks counted, for bench/overlay/overlay_bench.py. A hidden window of
 // class "QuibBenchCounters" answers kCountersMessage: wParam 0 the calls so
 // far, wParam 1 the ticks.
 #include <windows.h>
 
+#include <cwchar>
 #include <optional>
+#include <utility>
 
 #include "app/application_win32.h"
 #include "overlay/overlay_set.h"
@@ -40,12 +42,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                                       nullptr);
     HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, CountTimerMessages, nullptr, ::GetCurrentThreadId());
 
-    const int result = quib::RunQuib(instance, showCommand,
-                                     [](quib::overlay::OverlayWindowSystem& windows)
-                                         -> quib::overlay::OverlayWindowSystem& {
-                                         counting.emplace(windows);
-                                         return *counting;
-                                     });
+    quib::RunOptions options;
+    options.wrapOverlayWindows = [](quib::overlay::OverlayWindowSystem& windows)
+        -> quib::overlay::OverlayWindowSystem& {
+        counting.emplace(windows);
+        return *counting;
+    };
+    // --poll: the baseline, looking the game up every 10 ms whether it moves
+    // or not, as Quib did before it followed the game by events.
+    if (std::wcsstr(::GetCommandLineW(), L" --poll") != nullptr)
+        options.followPeriods = quib::overlay::FollowSchedule::kSteadyPolling;
+    const int result = quib::RunQuib(instance, showCommand, std::move(options));
     if (hook) ::UnhookWindowsHookEx(hook);
     if (counters) ::DestroyWindow(counters);
     return result;

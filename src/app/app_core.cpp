@@ -10,18 +10,22 @@
 
 namespace quib::app {
 
-AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY)
-    : shell_(shell), settings_(StartSettings(twipsX, twipsY)), options_(options::LoadOptionsDialog(settings_)) {
+AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
+                 const overlay::FollowSchedule::Periods& followPeriods)
+    : shell_(shell),
+      settings_(StartSettings(twipsX, twipsY)),
+      options_(options::LoadOptionsDialog(settings_)),
+      follow_(followPeriods) {
     for (std::size_t i = 0; i < inputs_.size(); ++i) inputs_[i] = calc::kStartInputTexts[i];
 }
 
-void AppCore::Start(const Rect& game) {
+void AppCore::Start() {
     InitInputs();
     for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
         const auto id = static_cast<OverlayId>(overlay);
         shell_.StyleOverlay(id, settings_.OverlayAdjusts[AdjustOf(id)]);
     }
-    FollowGame(game);
+    Apply(follow_.OnOverlaysOn(shell_.Now(), SeeGame()));
 }
 
 // The boxes take their start texts and the rows their names, so the rows
@@ -69,35 +73,49 @@ void AppCore::AboutToggled() { Toggle(Form::About); }
 
 // A window of ours shown in front may cover the overlays: they go back on top.
 void AppCore::Toggle(Form form) {
-    if (shell_.ToggleForm(form)) shell_.RaiseOverlays();
+    if (shell_.ToggleForm(form)) OverlaysCovered();
 }
 
-void AppCore::OverlaysCovered() { shell_.RaiseOverlays(); }
+void AppCore::OverlaysCovered() { Apply(follow_.OnRaiseRequested(shell_.Now())); }
 
-void AppCore::FollowGame(const Rect& game) {
-    shell_.ShowOverlaysAt(overlay::PlaceOverlays(game, settings_.OverlayAdjusts));
+void AppCore::OverlayLost() { Apply(follow_.OnSettingsChanged(shell_.Now())); }
+
+overlay::GameSighting AppCore::SeeGame() { return shell_.SeeGame(follow_.GameToObserve()); }
+
+// What the follow schedule asks: the overlays placed from the game window
+// with the player's shifts, or hidden; raised after the placement; the timer
+// at the period it wants.
+void AppCore::Apply(const overlay::FollowStep& step) {
+    switch (step.action) {
+        case overlay::OverlayAction::Place:
+            shell_.ShowOverlaysAt(overlay::PlaceOverlays(step.rect, settings_.OverlayAdjusts));
+            break;
+        case overlay::OverlayAction::Hide:
+            shell_.HideOverlays();
+            break;
+        case overlay::OverlayAction::None:
+            break;
+    }
+    if (step.raise) shell_.RaiseOverlays();
+    shell_.SetFollowTimer(step.timerMs);
 }
 
-void AppCore::ApplyOverlaySwitch(const Rect& game) {
-    if (settings_.OverlayOn)
-        FollowGame(game);
-    else
-        shell_.HideOverlays();
-}
+void AppCore::Tick() { Apply(follow_.OnTimer(shell_.Now(), SeeGame())); }
 
-void AppCore::Tick(const Rect& game) { ApplyOverlaySwitch(game); }
+void AppCore::GameEvent(overlay::GameEvent event) { Apply(follow_.OnGameEvent(shell_.Now(), event, SeeGame())); }
 
 // Caps Lock shows or hides the overlays at once. F9 writes the diagnostic
 // box, then the wind box, then the angle box, and recalculates once with
 // both new texts.
-void AppCore::Hotkey(std::uint64_t id, Point cursor, const Rect& game) {
+void AppCore::Hotkey(std::uint64_t id, Point cursor) {
     switch (hotkey::HandleHotkey(id, settings_)) {
         case hotkey::HotkeyAction::OverlaysToggled:
-            ApplyOverlaySwitch(game);
+            Apply(settings_.OverlayOn ? follow_.OnOverlaysOn(shell_.Now(), SeeGame())
+                                      : follow_.OnOverlaysOff(shell_.Now()));
             break;
         case hotkey::HotkeyAction::MeasureWind: {
             hotkey::MeasureResult result =
-                hotkey::getdig(cursor, game, settings_, BoxText(mainform::kWindText));
+                hotkey::getdig(cursor, SeeGame().rect, settings_, BoxText(mainform::kWindText));
             SetBox(mainform::kDiagnosticText, std::move(result.diagnostic));
             const bool written = result.windText || result.angleText;
             if (result.windText) SetBox(mainform::kWindText, std::move(*result.windText));
@@ -120,12 +138,12 @@ void AppCore::ChartChosen(int chart) {
     shell_.ShowOptions(options_);
 }
 
-// A shift places the overlays again from the game window, as the timer
-// would; a transparency re-styles the overlays it belongs to.
-void AppCore::ScrollChanged(int row, std::int32_t value, const Rect& game) {
+// A shift places the shown overlays again at once; a transparency
+// re-styles the overlays it belongs to.
+void AppCore::ScrollChanged(int row, std::int32_t value) {
     const options::ScrollEffect effect = options::ChangeScroll(options_, settings_, row, value);
     shell_.ShowOptions(options_);
-    if (effect.replaceOverlays) FollowGame(game);
+    if (effect.replaceOverlays) Apply(follow_.OnSettingsChanged(shell_.Now()));
     for (const options::OverlayRestyle& restyle : effect.restyles)
         shell_.StyleOverlay(restyle.overlay, settings_.OverlayAdjusts[restyle.element]);
 }

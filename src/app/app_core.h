@@ -13,20 +13,21 @@
 
 #include "app/main_form.h"
 #include "app/shell.h"
-#include "base/geometry.h"
 #include "base/settings.h"
 #include "options/options_rules.h"
+#include "overlay/follow_schedule.h"
 
 namespace quib::app {
 
 class AppCore {
 public:
-    AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY);
+    AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
+            const overlay::FollowSchedule::Periods& followPeriods = {});
 
     // Start-up, once the windows exist: start values in every box and
     // setting, placeholders in the rows, the overlays styled and placed over
     // the game window.
-    void Start(const Rect& game);
+    void Start();
     // After the hotkeys were registered: the ids another program holds are
     // told to the player once.
     void HotkeysRegistered(std::span<const int> takenIds);
@@ -37,19 +38,23 @@ public:
     void PmaxLeft();
     // Command1 (options) or Command2 (About).
     void ButtonClicked(int commandId);
-    // A hotkey message with the whole id, the cursor and the game window.
-    void Hotkey(std::uint64_t id, Point cursor, const Rect& game);
+    // A hotkey message with the whole id and the cursor where it was.
+    void Hotkey(std::uint64_t id, Point cursor);
     // The overlay timer.
-    void Tick(const Rect& game);
-    // A window of this program came up above the overlays, or the active
-    // program changed.
+    void Tick();
+    // A window event about the game window (or a window of its class).
+    void GameEvent(overlay::GameEvent event);
+    // Something may have come above the overlays: this program became
+    // active or inactive, another topmost window appeared.
     void OverlaysCovered();
+    // An overlay window was closed from outside: it comes back at once.
+    void OverlayLost();
 
     // The options dialog: what it shows when it loads (loading changes no
     // setting), and each of its choices and scroll changes.
     const options::OptionsDialogState& OptionsLoaded();
     void ChartChosen(int chart);
-    void ScrollChanged(int row, std::int32_t value, const Rect& game);
+    void ScrollChanged(int row, std::int32_t value);
     void TomaFormulaChosen(int index);
     void BsFormulaChosen(int index);
     void AngleConventionChosen(int index);
@@ -57,20 +62,23 @@ public:
     void AboutToggled();
 
     const Settings& CurrentSettings() const { return settings_; }
+    // The game window the overlays follow now (0 for none).
+    overlay::WindowId FollowedGame() const { return follow_.GameToObserve(); }
     const std::string& BoxText(int textNumber) const { return inputs_[static_cast<std::size_t>(textNumber - 1)]; }
 
 private:
     void InitInputs();
     void Recalculate();
     void SetBox(int textNumber, std::string text);
-    void FollowGame(const Rect& game);
-    void ApplyOverlaySwitch(const Rect& game);
+    overlay::GameSighting SeeGame();
+    void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
 
     Shell& shell_;
     Settings settings_;
     std::array<std::string, mainform::kInputCount> inputs_;
     options::OptionsDialogState options_;
+    overlay::FollowSchedule follow_;
 };
 
 }  // namespace quib::app

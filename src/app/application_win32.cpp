@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/version.h"
-#include "overlay/game_window_win32.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 
@@ -23,14 +22,15 @@ Point CursorPosition() {
 
 }  // namespace
 
-Application::Application(HINSTANCE instance, overlay::WindowSystemWrapper wrapOverlayWindows)
-    : instance_(instance), wrapOverlayWindows_(std::move(wrapOverlayWindows)) {}
+Application::Application(HINSTANCE instance, RunOptions options)
+    : instance_(instance), options_(std::move(options)) {}
 
 Application::~Application() = default;
 
 int Application::Run(int showCommand) {
     const win32::ScreenDc screen;
-    core_.emplace(*this, TwipsPerPixel(screen.Caps(LOGPIXELSX)), TwipsPerPixel(screen.Caps(LOGPIXELSY)));
+    core_.emplace(*this, TwipsPerPixel(screen.Caps(LOGPIXELSX)), TwipsPerPixel(screen.Caps(LOGPIXELSY)),
+                  options_.followPeriods);
     const Settings& settings = core_->CurrentSettings();
 
     main_.emplace(instance_, *this, settings.TwipsX, settings.TwipsY);
@@ -40,15 +40,14 @@ int Application::Run(int showCommand) {
                       MB_OK | MB_ICONERROR);
         return 1;
     }
-    main_->StartTimer();
-    overlays_.emplace(instance_, wrapOverlayWindows_);
-    // Both windows load hidden; loading the options dialog shows the
-    // settings and changes none of them.
-    options_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
-    options_->Load();
+    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows);
+    // Both windows are made when first shown: the main window's first paint
+    // does not wait for them.
+    optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
     about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY);
-    about_->Load();
-    core_->Start(overlay::GetGameWindowRect());
+    gameHooks_.emplace(*this);
+    core_->Start();
+    AimHooks();
     hotkeys_.emplace(main_->Handle());
 
     main_->Show(showCommand);
@@ -63,7 +62,7 @@ int Application::Run(int showCommand) {
     // Only now: a message box of the About box may still have been on the
     // stack when the main window closed.
     about_.reset();
-    options_.reset();
+    optionsDialog_.reset();
     main_.reset();
     return static_cast<int>(msg.wParam);
 }
@@ -72,7 +71,7 @@ int Application::Run(int showCommand) {
 // closing the options dialog and the About box.
 bool Application::PumpDialogMessage(MSG& msg) {
     if (main_ && main_->Exists() && ::IsDialogMessageW(main_->Handle(), &msg)) return true;
-    if (options_ && options_->IsLoaded() && ::IsDialogMessageW(options_->Handle(), &msg)) return true;
+    if (optionsDialog_ && optionsDialog_->IsLoaded() && ::IsDialogMessageW(optionsDialog_->Handle(), &msg)) return true;
     if (about_ && about_->IsLoaded() && ::IsDialogMessageW(about_->Handle(), &msg)) return true;
     return false;
 }
@@ -85,29 +84,50 @@ void Application::OnCommand(int commandId) { core_->ButtonClicked(commandId); }
 
 void Application::OnTimerTick() {
     if (!overlays_) return;
-    const HWND game = overlay::FindGameWindow();
-    if (overlays_->WatchGame(game)) core_->OverlaysCovered();
-    core_->Tick(overlay::OuterRect(game));
+    core_->Tick();
+    AimHooks();
 }
 
-void Application::OnHotkey(std::uint64_t id) {
-    core_->Hotkey(id, CursorPosition(), overlay::GetGameWindowRect());
+void Application::OnHotkey(std::uint64_t id) { core_->Hotkey(id, CursorPosition()); }
+
+void Application::OnOverlayLost() {
+    if (overlays_) core_->OverlayLost();
+}
+
+void Application::OnGameEvent(overlay::GameEvent event) {
+    if (!overlays_) return;
+    core_->GameEvent(event);
+    AimHooks();
+}
+
+void Application::OnOverlaysCovered() {
+    if (overlays_) core_->OverlaysCovered();
+}
+
+// Inside the window's destruction: the core hears of it in a later turn.
+void Application::Destroyed(OverlayId) {
+    if (main_) main_->PostOverlayLost();
+}
+
+void Application::ActivationChanged() { OnOverlaysCovered(); }
+
+void Application::AimHooks() {
+    if (gameHooks_) gameHooks_->Follow(reinterpret_cast<HWND>(core_->FollowedGame()));
 }
 
 // Shut-down: the overlays, the options dialog and the About box go, then
 // both hotkeys are released while the main window still exists.
 void Application::OnClosing() {
+    gameHooks_.reset();
     overlays_.reset();
-    if (options_) options_->Unload();
+    if (optionsDialog_) optionsDialog_->Unload();
     if (about_) about_->Unload();
     hotkeys_.reset();
 }
 
 const options::OptionsDialogState& Application::OptionsLoaded() { return core_->OptionsLoaded(); }
 void Application::ChartChosen(int chart) { core_->ChartChosen(chart); }
-void Application::ScrollChanged(int row, std::int32_t value) {
-    core_->ScrollChanged(row, value, overlay::GetGameWindowRect());
-}
+void Application::ScrollChanged(int row, std::int32_t value) { core_->ScrollChanged(row, value); }
 void Application::TomaFormulaChosen(int index) { core_->TomaFormulaChosen(index); }
 void Application::BsFormulaChosen(int index) { core_->BsFormulaChosen(index); }
 void Application::AngleConventionChosen(int index) { core_->AngleConventionChosen(index); }
@@ -134,16 +154,24 @@ void Application::StyleOverlay(OverlayId overlay, const OverlayAdjust& record) {
 }
 
 void Application::RaiseOverlays() {
-    if (overlays_) overlays_->RequestRaise();
+    if (overlays_) overlays_->Raise();
+}
+
+overlay::Millis Application::Now() { return static_cast<overlay::Millis>(::GetTickCount64()); }
+
+overlay::GameSighting Application::SeeGame(overlay::WindowId known) { return overlay::SeeGameWindow(known); }
+
+void Application::SetFollowTimer(int periodMs) {
+    if (main_) main_->SetTimerPeriod(periodMs);
 }
 
 bool Application::ToggleForm(app::Form form) {
-    if (form == app::Form::Options) return options_ && options_->Toggle();
+    if (form == app::Form::Options) return optionsDialog_ && optionsDialog_->Toggle();
     return about_ && about_->Toggle();
 }
 
 void Application::ShowOptions(const options::OptionsDialogState& state) {
-    if (options_) options_->ShowState(state);
+    if (optionsDialog_) optionsDialog_->ShowState(state);
 }
 
 void Application::TellPlayer(std::string_view message) {
@@ -151,10 +179,10 @@ void Application::TellPlayer(std::string_view message) {
                   MB_OK | MB_ICONWARNING);
 }
 
-int RunQuib(HINSTANCE instance, int showCommand, overlay::WindowSystemWrapper wrapOverlayWindows) {
+int RunQuib(HINSTANCE instance, int showCommand, RunOptions options) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&controls);
-    Application app(instance, std::move(wrapOverlayWindows));
+    Application app(instance, std::move(options));
     return app.Run(showCommand);
 }
 

@@ -14,15 +14,25 @@
 #include "app/shell.h"
 #include "hotkey/hotkey_registration_win32.h"
 #include "options/options_dialog_win32.h"
+#include "overlay/game_window_win32.h"
 #include "overlay/overlay_windows_win32.h"
 
 namespace quib {
 
-class Application final : public app::Shell, public MainWindowEvents, public options::OptionsHost {
+// What the benchmark changes; the program runs with the defaults.
+struct RunOptions {
+    // Lets the benchmark count the overlays' window-system calls.
+    overlay::WindowSystemWrapper wrapOverlayWindows;
+    overlay::FollowSchedule::Periods followPeriods;
+};
+
+class Application final : public app::Shell,
+                          public MainWindowEvents,
+                          public options::OptionsHost,
+                          public overlay::GameEventSink,
+                          public overlay::OverlayWindowEvents {
 public:
-    // wrapOverlayWindows lets the benchmark count the overlays' window-system
-    // calls; the program passes none.
-    explicit Application(HINSTANCE instance, overlay::WindowSystemWrapper wrapOverlayWindows = {});
+    explicit Application(HINSTANCE instance, RunOptions options = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -39,7 +49,19 @@ private:
     void OnCommand(int commandId) override;
     void OnTimerTick() override;
     void OnHotkey(std::uint64_t id) override;
+    void OnOverlayLost() override;
     void OnClosing() override;
+
+    // GameEventSink
+    void OnGameEvent(overlay::GameEvent event) override;
+    void OnOverlaysCovered() override;
+
+    // OverlayWindowEvents
+    void Destroyed(OverlayId overlay) override;
+    void ActivationChanged() override;
+
+    // The hooks listen to the game window the core follows now.
+    void AimHooks();
 
     // OptionsHost
     const options::OptionsDialogState& OptionsLoaded() override;
@@ -57,23 +79,27 @@ private:
     void HideOverlays() override;
     void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) override;
     void RaiseOverlays() override;
+    overlay::Millis Now() override;
+    overlay::GameSighting SeeGame(overlay::WindowId known) override;
+    void SetFollowTimer(int periodMs) override;
     bool ToggleForm(app::Form form) override;
     void ShowOptions(const options::OptionsDialogState& state) override;
     void TellPlayer(std::string_view message) override;
 
     HINSTANCE instance_;
-    overlay::WindowSystemWrapper wrapOverlayWindows_;
+    RunOptions options_;
     std::optional<app::AppCore> core_;
     std::optional<MainWindow> main_;
     std::optional<overlay::OverlayWindows> overlays_;
-    // Both windows are created hidden at start-up; their objects live until
-    // the message loop ends, their windows come and go.
-    std::optional<options::OptionsDialog> options_;
+    // Both windows are created on first use; their objects live until the
+    // message loop ends, their windows come and go.
+    std::optional<options::OptionsDialog> optionsDialog_;
     std::optional<about::AboutBox> about_;
     std::optional<hotkey::HotkeyRegistration> hotkeys_;
+    std::optional<overlay::GameWindowHooks> gameHooks_;
 };
 
 // The whole program from wWinMain: common controls, then the application.
-int RunQuib(HINSTANCE instance, int showCommand, overlay::WindowSystemWrapper wrapOverlayWindows = {});
+int RunQuib(HINSTANCE instance, int showCommand, RunOptions options = {});
 
 }  // namespace quib

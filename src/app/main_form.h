@@ -95,6 +95,4 @@ inline constexpr TwipsRect kCommand2Rect{840, 6600, 735, 255};
 inline constexpr TwipsRect kDiagnosticRect{1680, 360, 2775, 495};
 inline constexpr std::string_view kDiagnosticStartText = "Text22";
 
-inline constexpr int kTimerIntervalMs = 10;
-
 }  // namespace quib::mainform

@@ -10,6 +10,7 @@ namespace quib {
 namespace {
 
 constexpr UINT_PTR kOverlayTimerId = 1;
+constexpr UINT kOverlayLostMessage = WM_APP + 1;
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 bool IsInputBox(int id) { return id >= mainform::TextId(1) && id <= mainform::TextId(mainform::kInputCount); }
@@ -48,7 +49,7 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
 }
 
 MainWindow::~MainWindow() {
-    if (timerRunning_ && ::IsWindow(window_.get())) ::KillTimer(window_.get(), kOverlayTimerId);
+    if (timerPeriodMs_ > 0 && window_) ::KillTimer(window_.get(), kOverlayTimerId);
 }
 
 HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
@@ -109,8 +110,20 @@ void MainWindow::Show(int showCommand) {
     ::UpdateWindow(window_.get());
 }
 
-void MainWindow::StartTimer() {
-    timerRunning_ = ::SetTimer(window_.get(), kOverlayTimerId, mainform::kTimerIntervalMs, nullptr) != 0;
+void MainWindow::SetTimerPeriod(int periodMs) {
+    if (!window_) return;
+    periodMs = periodMs > 0 ? periodMs : 0;
+    if (periodMs == timerPeriodMs_) return;
+    if (periodMs == 0) {
+        ::KillTimer(window_.get(), kOverlayTimerId);
+        timerPeriodMs_ = 0;
+        return;
+    }
+    timerPeriodMs_ = ::SetTimer(window_.get(), kOverlayTimerId, static_cast<UINT>(periodMs), nullptr) != 0 ? periodMs : 0;
+}
+
+void MainWindow::PostOverlayLost() {
+    if (window_) ::PostMessageW(window_.get(), kOverlayLostMessage, 0, 0);
 }
 
 // WM_GETMINMAXINFO arrives before WM_NCCREATE: let the narrow window be as
@@ -181,13 +194,16 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case kOverlayLostMessage:
+        events_.OnOverlayLost();
+        return 0;
     case WM_HOTKEY:
         events_.OnHotkey(static_cast<std::uint64_t>(wParam));
         return 0;
     case WM_DESTROY:
-        if (timerRunning_) {
+        if (timerPeriodMs_ > 0) {
             ::KillTimer(hwnd, kOverlayTimerId);
-            timerRunning_ = false;
+            timerPeriodMs_ = 0;
         }
         events_.OnClosing();
         ::PostQuitMessage(0);

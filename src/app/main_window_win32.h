@@ -20,6 +20,7 @@ public:
     virtual void OnCommand(int commandId) = 0;        // Command1 / Command2
     virtual void OnTimerTick() = 0;
     virtual void OnHotkey(std::uint64_t id) = 0;  // the whole message parameter
+    virtual void OnOverlayLost() = 0;  // an overlay window was closed from outside
     virtual void OnClosing() = 0;  // before the window goes away
 protected:
     ~MainWindowEvents() = default;
@@ -44,7 +45,13 @@ public:
     void SetRows(const std::array<std::string, mainform::kRowCount>& rows);
 
     void Show(int showCommand);
-    void StartTimer();
+    // The overlay timer ticks every periodMs from now on; 0 or less stops it.
+    // An unchanged period leaves the running timer alone, so its next tick
+    // is not put off.
+    void SetTimerPeriod(int periodMs);
+    // Reported in a later turn of the message loop: the overlay is gone
+    // from inside its own destruction, too early to make it again.
+    void PostOverlayLost();
 
     static constexpr const wchar_t* kClassName = L"QuibMain";
 
@@ -70,7 +77,7 @@ private:
     std::array<win32::UniqueBrush, mainform::kRowCount> rowBrushes_;
     std::array<HWND, mainform::kDiagnosticText> boxes_{};  // Text1..Text22
     std::array<std::string, mainform::kRowCount> rowsShown_;
-    bool timerRunning_ = false;
+    int timerPeriodMs_ = 0;  // 0: not running
     bool writing_ = false;  // a text of ours is going into a box
     win32::UniqueWindow window_;
 };

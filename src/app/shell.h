@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "calc/result_rows.h"
 #include "options/options_rules.h"
+#include "overlay/follow_schedule.h"
 #include "overlay/placement.h"
 
 namespace quib::app {
@@ -31,8 +32,17 @@ public:
     // The overlay's transparency from the record's Alpha; an Alpha outside
     // 0..255 leaves the window as it is.
     virtual void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) = 0;
-    // Puts the overlays back on top of every other window.
+    // Puts the shown overlays back on top of every other window now.
     virtual void RaiseOverlays() = 0;
+
+    // Monotonic milliseconds.
+    virtual overlay::Millis Now() = 0;
+    // The game window as it is now: `known` while it is still a window, else
+    // the first window of the game's class (window 0 when there is none).
+    virtual overlay::GameSighting SeeGame(overlay::WindowId known) = 0;
+    // The overlay timer ticks every periodMs from now on, or not at all for
+    // overlay::kNoTimer; an unchanged period leaves the running timer alone.
+    virtual void SetFollowTimer(int periodMs) = 0;
 
     // Hides the form when it is visible, else shows it in front (loading it
     // first when needed). True when it is shown now.

@@ -100,9 +100,9 @@ FollowStep FollowSchedule::Finish(Millis now, OverlayAction action, bool raise) 
 
 int FollowSchedule::Period(Millis now) const {
     const Millis still = now - lastChange_;
-    if (still < kFastForMs) return kFastPeriodMs;
-    if (still < kSettlingForMs) return kSettlingPeriodMs;
-    return kIdlePeriodMs;
+    if (still < periods_.fastForMs) return periods_.fastMs;
+    if (still < periods_.settlingForMs) return periods_.settlingMs;
+    return periods_.idleMs;
 }
 
 }  // namespace quib::overlay

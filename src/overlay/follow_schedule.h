@@ -93,9 +93,21 @@ public:
     // later, when whatever came up above them has surely been stacked.
     static constexpr Millis kSecondRaiseAfterMs = 100;
 
+    // How fast the timer runs, by how long the game has been still.
+    struct Periods {
+        int fastMs = kFastPeriodMs;
+        Millis fastForMs = kFastForMs;
+        int settlingMs = kSettlingPeriodMs;
+        Millis settlingForMs = kSettlingForMs;
+        int idleMs = kIdlePeriodMs;
+    };
+    // What the benchmark compares with: a lookup every 10 ms, still or not.
+    static constexpr Periods kSteadyPolling{kFastPeriodMs, 0, kFastPeriodMs, 0, kFastPeriodMs};
+
     // The overlays start switched off: begin with OnOverlaysOn or
     // OnOverlaysOff, as the switch stands.
     FollowSchedule() = default;
+    explicit FollowSchedule(const Periods& periods) : periods_(periods) {}
 
     // The window to observe for a sighting: the game window last seen. While
     // it is still a valid window, observe it; when it is 0 or the window
@@ -132,6 +144,7 @@ private:
     FollowStep Finish(Millis now, OverlayAction action, bool raise);
     int Period(Millis now) const;
 
+    Periods periods_;
     bool on_ = false;
     bool seenAny_ = false;
     GameSighting game_{};  // the last sighting, all zero without a game window

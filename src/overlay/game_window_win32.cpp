@@ -1,13 +1,37 @@
 #include "overlay/game_window_win32.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quib::overlay {
 namespace {
 
 Rect FromRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+// The live hook sets: a WinEvent callback cannot carry a pointer of ours.
+std::vector<GameWindowHooks*>& LiveHooks() {
+    static std::vector<GameWindowHooks*> live;
+    return live;
+}
+
+bool IsGameClass(HWND window) {
+    wchar_t name[16] = {};
+    const int length = ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return length == static_cast<int>(std::size(kGameWindowClass)) - 1 &&
+           std::equal(name, name + length, kGameWindowClass);
+}
+
+bool OwnWindow(HWND window) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return process == ::GetCurrentProcessId();
+}
+
+constexpr DWORD kHookFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
+
 }  // namespace
 
-HWND FindGameWindow() { return ::FindWindowW(L"KORVAL", nullptr); }
+HWND FindGameWindow() { return ::FindWindowW(kGameWindowClass, nullptr); }
 
 Rect OuterRect(HWND window) {
     RECT r{0, 0, 0, 0};
@@ -16,13 +40,133 @@ Rect OuterRect(HWND window) {
     return FromRect(r);
 }
 
-Rect GetGameWindowRect() { return OuterRect(FindGameWindow()); }
+GameSighting SeeGameWindow(WindowId known) {
+    HWND game = reinterpret_cast<HWND>(known);
+    if (!game || !::IsWindow(game)) game = FindGameWindow();
+    if (!game) return {};
+    GameSighting seen;
+    seen.window = reinterpret_cast<WindowId>(game);
+    seen.rect = OuterRect(game);
+    seen.visible = ::IsWindowVisible(game) != FALSE;
+    seen.minimized = ::IsIconic(game) != FALSE;
+    return seen;
+}
 
 void SetTransparency(HWND window, const OverlayAdjust& adjust) {
     const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
     if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
     if (adjust.Alpha < 0 || adjust.Alpha > 255) return;
     ::SetLayeredWindowAttributes(window, RGB(0, 0, 0), static_cast<BYTE>(adjust.Alpha), LWA_COLORKEY | LWA_ALPHA);
+}
+
+bool RunningUnderWine() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+GameWindowHooks::GameWindowHooks(GameEventSink& sink) : sink_(sink), underWine_(RunningUnderWine()) {
+    LiveHooks().push_back(this);
+    hooks_[0] = ::SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_CREATE, nullptr, &OnEvent, 0, 0, kHookFlags);
+    hooks_[1] = ::SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, &OnEvent, 0, 0,
+                                  kHookFlags);
+    hooks_[2] = ::SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, nullptr, &OnEvent, 0, 0, kHookFlags);
+    hooks_[3] = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &OnEvent, 0, 0, kHookFlags);
+    // Under Wine the game's own events come (where they come at all) only
+    // without a process filter.
+    if (underWine_) AimGameHooks(0);
+}
+
+GameWindowHooks::~GameWindowHooks() {
+    Unhook(0, hooks_.size());
+    std::vector<GameWindowHooks*>& live = LiveHooks();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void GameWindowHooks::Unhook(std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+        if (hooks_[i]) ::UnhookWinEvent(hooks_[i]);
+        hooks_[i] = nullptr;
+    }
+}
+
+int GameWindowHooks::Installed() const {
+    return static_cast<int>(std::count_if(hooks_.begin(), hooks_.end(), [](HWINEVENTHOOK h) { return h != nullptr; }));
+}
+
+// The game's showing comes through the shown-window hook everyone has.
+void GameWindowHooks::AimGameHooks(DWORD processId) {
+    Unhook(kFirstGameHook, hooks_.size());
+    const auto hook = [&](DWORD first, DWORD last) {
+        return ::SetWinEventHook(first, last, nullptr, &OnEvent, processId, 0, kHookFlags);
+    };
+    hooks_[kFirstGameHook] = hook(EVENT_OBJECT_DESTROY, EVENT_OBJECT_DESTROY);
+    hooks_[kFirstGameHook + 1] = hook(EVENT_OBJECT_HIDE, EVENT_OBJECT_HIDE);
+    hooks_[kFirstGameHook + 2] = hook(EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE);
+    hooks_[kFirstGameHook + 3] = hook(EVENT_SYSTEM_MINIMIZESTART, EVENT_SYSTEM_MINIMIZEEND);
+}
+
+void GameWindowHooks::Follow(HWND game) {
+    if (game == game_) return;
+    game_ = game;
+    if (underWine_) return;
+    DWORD process = 0;
+    if (game) ::GetWindowThreadProcessId(game, &process);
+    if (process == gameProcess_ && (process == 0 || hooks_[kFirstGameHook])) return;
+    gameProcess_ = process;
+    if (process == 0)
+        Unhook(kFirstGameHook, hooks_.size());
+    else
+        AimGameHooks(process);
+}
+
+void CALLBACK GameWindowHooks::OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                                       DWORD) {
+    // Copied: a handler may end hooks of its own.
+    const std::vector<GameWindowHooks*> live = LiveHooks();
+    for (GameWindowHooks* hooks : live) hooks->Handle(event, window, object, child);
+}
+
+void GameWindowHooks::Handle(DWORD event, HWND window, LONG object, LONG child) {
+    if (!window) return;
+    if (event == EVENT_OBJECT_FOCUS) {
+        // Focus moving between the controls of one window changes nothing
+        // above us; focus moving to another top-level window does.
+        const HWND root = ::GetAncestor(window, GA_ROOT);
+        if (root == lastFocusRoot_ || OwnWindow(root)) return;
+        lastFocusRoot_ = root;
+        sink_.OnGameEvent(GameEvent::Foreground);
+        return;
+    }
+    // Whole windows only, and not ours: Wine reports our own windows too.
+    if (object != OBJID_WINDOW || child != CHILDID_SELF || OwnWindow(window)) return;
+    switch (event) {
+        case EVENT_OBJECT_CREATE:
+            if (::GetAncestor(window, GA_PARENT) == ::GetDesktopWindow() && IsGameClass(window))
+                sink_.OnGameEvent(GameEvent::Created);
+            return;
+        case EVENT_SYSTEM_FOREGROUND:
+            sink_.OnGameEvent(GameEvent::Foreground);
+            return;
+        default:
+            break;
+    }
+    if (window != game_) {
+        // Only another topmost top-level window can come up above the
+        // overlays; controls, carets and ordinary windows cannot.
+        if (event == EVENT_OBJECT_SHOW && !(::GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) &&
+            (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            sink_.OnOverlaysCovered();
+        return;
+    }
+    switch (event) {
+        case EVENT_OBJECT_LOCATIONCHANGE: sink_.OnGameEvent(GameEvent::Moved); break;
+        case EVENT_OBJECT_SHOW: sink_.OnGameEvent(GameEvent::Shown); break;
+        case EVENT_OBJECT_HIDE: sink_.OnGameEvent(GameEvent::Hidden); break;
+        case EVENT_OBJECT_DESTROY: sink_.OnGameEvent(GameEvent::Destroyed); break;
+        case EVENT_SYSTEM_MINIMIZESTART: sink_.OnGameEvent(GameEvent::Minimized); break;
+        case EVENT_SYSTEM_MINIMIZEEND: sink_.OnGameEvent(GameEvent::Restored); break;
+        default: break;
+    }
 }
 
 }  // namespace quib::overlay

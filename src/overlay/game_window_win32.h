@@ -1,33 +1,88 @@
-// The game window and the window-system side of styling an overlay: finding
-// the game by its window class, reading its rectangles, and making a window
-// topmost and layered with the black colour key.
+// The game window seen from the window system: finding it by its window
+// class, observing it, and hearing of it through window events.
 #pragma once
 
 #include <windows.h>
 
-#include "base/settings.h"
+#include <array>
+
 #include "base/geometry.h"
+#include "base/settings.h"
+#include "overlay/follow_schedule.h"
 
 namespace quib::overlay {
 
-// The first top-level window of the game's class, or null. Looked up afresh
-// on every call, so the overlays find the game as soon as it exists.
+// The game's window class.
+inline constexpr wchar_t kGameWindowClass[] = L"KORVAL";
+
+// The first top-level window of the game's class, or null.
 HWND FindGameWindow();
 
 // The window's outer rectangle (frame and caption included) in screen pixels;
 // all zero for a null window or one that no longer exists.
 Rect OuterRect(HWND window);
 
-// The game window's outer rectangle in screen pixels; all zero without a game
-// window.
-Rect GetGameWindowRect();
-
-
+// The game window as it is now: `known` while it is still a window (its class
+// is not looked up again), else the first window of the game's class.
+GameSighting SeeGameWindow(WindowId known);
 
 // Makes the window layered, black fully transparent and everything else drawn
 // with the adjustment's Alpha. An Alpha outside 0..255 leaves the layered
 // attributes as they were (the style is still made layered). Failures are
 // ignored, as each step is tried whatever the one before did.
 void SetTransparency(HWND window, const OverlayAdjust& adjust);
+
+// True when this program runs under Wine, which stacks windows differently
+// and delivers few window events across programs.
+bool RunningUnderWine();
+
+// Where the window events about the game go.
+class GameEventSink {
+public:
+    virtual void OnGameEvent(GameEvent event) = 0;
+    // Another topmost window was shown: it may cover the overlays.
+    virtual void OnOverlaysCovered() = 0;
+
+protected:
+    ~GameEventSink() = default;
+};
+
+// Window-event hooks, out of context, for the game window: its moves, showing,
+// hiding, minimizing, restoring and destruction, the creation of a window of
+// its class, foreground and focus changes, and another topmost window shown.
+// Released when this goes. On Windows the per-game hooks listen to the game's
+// process only, re-aimed when the game window changes; under Wine a process
+// filter delivers nothing, so there they listen to everything and the
+// callback filters.
+class GameWindowHooks {
+public:
+    explicit GameWindowHooks(GameEventSink& sink);
+    ~GameWindowHooks();
+    GameWindowHooks(const GameWindowHooks&) = delete;
+    GameWindowHooks& operator=(const GameWindowHooks&) = delete;
+
+    // The game window the events are about (null for none).
+    void Follow(HWND game);
+
+    // How many hooks are installed (the end-to-end tests read it).
+    int Installed() const;
+
+private:
+    static void CALLBACK OnEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
+                                 DWORD thread, DWORD time);
+    void Handle(DWORD event, HWND window, LONG object, LONG child);
+    void AimGameHooks(DWORD processId);
+    void Unhook(std::size_t first, std::size_t last);
+
+    GameEventSink& sink_;
+    HWND game_ = nullptr;
+    DWORD gameProcess_ = 0;
+    bool underWine_;
+    HWND lastFocusRoot_ = nullptr;
+    // Creation, foreground, shown windows and focus everywhere; from
+    // kFirstGameHook the game's own events (its process only, on Windows).
+    static constexpr std::size_t kFirstGameHook = 4;
+    std::array<HWINEVENTHOOK, kFirstGameHook + 4> hooks_{};
+};
 
 }  // namespace quib::overlay

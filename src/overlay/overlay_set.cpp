@@ -39,11 +39,20 @@ void OverlaySet::Place(const Placement& placement) {
         if (!o.exists) continue;
         const WindowState& want = wanted[static_cast<std::size_t>(i)];
         const WindowChange change = PlanWindowChange(o.applied, want);
-        if (!change.Any() && !raisePending_) continue;
-        windows_.Place(id, want.box, change, raisePending_);
+        if (!change.Any()) continue;
+        windows_.Place(id, want.box, change);
         o.applied = want;
     }
-    raisePending_ = false;
+}
+
+void OverlaySet::Raise() {
+    std::array<OverlayId, kOverlayCount> shown{};
+    std::size_t count = 0;
+    for (int i = 0; i < kOverlayCount; ++i) {
+        const Overlay& o = overlays_[static_cast<std::size_t>(i)];
+        if (o.exists && o.applied.visibility == Visibility::Shown) shown[count++] = static_cast<OverlayId>(i);
+    }
+    if (count > 0) windows_.Raise(std::span<const OverlayId>(shown.data(), count));
 }
 
 void OverlaySet::HideAll() {
@@ -80,9 +89,14 @@ void CountingWindowSystem::SetTransparency(OverlayId overlay, const OverlayAdjus
     inner_.SetTransparency(overlay, adjust);
 }
 
-void CountingWindowSystem::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change, bool raise) {
+void CountingWindowSystem::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) {
     ++calls_;
-    inner_.Place(overlay, box, change, raise);
+    inner_.Place(overlay, box, change);
+}
+
+void CountingWindowSystem::Raise(std::span<const OverlayId> shown) {
+    calls_ += shown.size();
+    inner_.Raise(shown);
 }
 
 void CountingWindowSystem::Hide(OverlayId overlay) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "base/settings.h"
 #include "overlay/placement.h"
@@ -23,10 +24,12 @@ public:
     // Layered with black keyed out and the rest at the record's Alpha; an
     // Alpha outside 0..255 leaves the attributes as they are.
     virtual void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) = 0;
-    // Shows and/or moves the window as the change says, and with raise puts
-    // it back on top of every other window. One call does all of it.
-    virtual void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change, bool raise) = 0;
+    // Shows and/or moves the window as the change says, in one call.
+    virtual void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) = 0;
     virtual void Hide(OverlayId overlay) = 0;
+    // Puts these shown windows back on top of every other window, in this
+    // order of importance (the last ends on top).
+    virtual void Raise(std::span<const OverlayId> shown) = 0;
 
 protected:
     ~OverlayWindowSystem() = default;
@@ -41,8 +44,8 @@ public:
     void Place(const Placement& placement);
     // Each keeps its place.
     void HideAll();
-    // The next placement puts the overlays back on top of every window.
-    void RequestRaise() { raisePending_ = true; }
+    // The shown overlays back on top of every other window.
+    void Raise();
     // Remembered for a window created afresh.
     void ApplyTransparency(OverlayId overlay, const OverlayAdjust& adjust);
     // The platform saw the window go.
@@ -59,7 +62,6 @@ private:
 
     OverlayWindowSystem& windows_;
     std::array<Overlay, kOverlayCount> overlays_{};
-    bool raisePending_ = false;
 };
 
 // The overlays' window-system calls, counted for the benchmark.
@@ -71,8 +73,9 @@ public:
 
     bool Create(OverlayId overlay, const WindowBox& box) override;
     void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) override;
-    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change, bool raise) override;
+    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) override;
     void Hide(OverlayId overlay) override;
+    void Raise(std::span<const OverlayId> shown) override;
 
 private:
     OverlayWindowSystem& inner_;

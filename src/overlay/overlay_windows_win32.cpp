@@ -1,8 +1,5 @@
 #include "overlay/overlay_windows_win32.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "overlay/game_window_win32.h"
 #include "overlay/overlay_pictures.h"
 #include "win32/window_class_win32.h"
@@ -22,22 +19,10 @@ constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS
 // drag other windows along in the z-order.
 constexpr UINT kQuietFlags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
-// The event hooks cannot carry a pointer of ours: they reach the live
-// overlays through this list.
-struct ProcessState {
-    std::vector<OverlayWindows*> live;
-    HWND lastFocusRoot = nullptr;  // top-level window of the last focus event
-};
-
-ProcessState& Process() {
-    static ProcessState state;
-    return state;
-}
-
 }  // namespace
 
 Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events)
-    : instance_(instance), events_(events) {
+    : instance_(instance), events_(events), underWine_(RunningUnderWine()) {
     win32::RegisterObjectClass<Window>(
         instance_, kClassName,
         {.style = CS_HREDRAW | CS_VREDRAW,  // the ruler repaints whole when resized
@@ -46,7 +31,7 @@ Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents
         Window& w = windows_[static_cast<std::size_t>(i)];
         w.owner = this;
         w.id = static_cast<OverlayId>(i);
-        w.stretch = w.id == kLongRuler;
+        w.drawnToSize = w.id == kLongRuler;
         w.picture = win32::DibPicture(DrawOverlayPicture(w.id));
     }
 }
@@ -70,23 +55,38 @@ void Win32OverlayWindows::SetTransparency(OverlayId overlay, const OverlayAdjust
     if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle) overlay::SetTransparency(window, adjust);
 }
 
-void Win32OverlayWindows::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change, bool raise) {
-    HWND window = windows_[static_cast<std::size_t>(overlay)].handle;
-    if (!window) return;
+void Win32OverlayWindows::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) {
+    Window& w = windows_[static_cast<std::size_t>(overlay)];
+    if (!w.handle) return;
+    if (w.drawnToSize && change.move && (box.width != w.picture.Width() || box.height != w.picture.Height())) {
+        // Drawn for the size it is shown at, every mark one pixel wide.
+        w.picture = win32::DibPicture(DrawLongRuler(box.width, box.height));
+        ::InvalidateRect(w.handle, nullptr, FALSE);
+    }
     UINT flags = kQuietFlags;
     if (!change.move) flags |= SWP_NOMOVE | SWP_NOSIZE;
-    if (change.show) flags |= SWP_SHOWWINDOW;
-    if (raise && !change.show) {
-        // Without a window manager Wine ignores HWND_TOPMOST for a window
-        // already at the top of the topmost band, even when the display
-        // shows a newer window above it; leaving the band and entering it
-        // again restacks it there as on Windows. A window being shown comes
-        // up on top anyway.
-        ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kQuietFlags | SWP_NOMOVE | SWP_NOSIZE);
-    } else if (!change.show) {
+    // A window being shown comes up on top of the topmost band; one that is
+    // only moved keeps its place in it.
+    if (change.show)
+        flags |= SWP_SHOWWINDOW;
+    else
         flags |= SWP_NOZORDER;
+    ::SetWindowPos(w.handle, HWND_TOPMOST, box.x, box.y, box.width, box.height, flags);
+}
+
+// On Windows putting each window at the top of the topmost band is enough.
+// Wine without a window manager ignores HWND_TOPMOST for a window it already
+// keeps at the top of the band, even when the display shows a newer window
+// above it; there each overlay leaves the band and enters it again, which
+// restacks it on the display.
+void Win32OverlayWindows::Raise(std::span<const OverlayId> shown) {
+    for (const OverlayId overlay : shown) {
+        HWND window = windows_[static_cast<std::size_t>(overlay)].handle;
+        if (!window) continue;
+        constexpr UINT kRaiseFlags = kQuietFlags | SWP_NOMOVE | SWP_NOSIZE;
+        if (underWine_) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseFlags);
+        ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kRaiseFlags);
     }
-    ::SetWindowPos(window, HWND_TOPMOST, box.x, box.y, box.width, box.height, flags);
 }
 
 void Win32OverlayWindows::Hide(OverlayId overlay) {
@@ -98,10 +98,6 @@ void Win32OverlayWindows::Hide(OverlayId overlay) {
 void Win32OverlayWindows::Window::Paint(HDC dc) const {
     RECT client{};
     ::GetClientRect(handle, &client);
-    if (stretch) {
-        picture.DrawStretched(dc, 0, 0, client.right, client.bottom);
-        return;
-    }
     picture.Draw(dc, 0, 0);
     // The rest of the window is the black key.
     const HBRUSH black = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
@@ -148,62 +144,12 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-OverlayWindows::OverlayWindows(HINSTANCE instance, const WindowSystemWrapper& wrap)
-    : windows_(instance, *this), set_(wrap ? wrap(windows_) : windows_) {
-    Process().live.push_back(this);
-    // Whatever comes to the front (the game after Alt+Tab, another topmost
-    // window, a new window) may cover the overlays; the next placement puts
-    // them back on top. Events, not polling: a quiet tick asks nothing.
-    constexpr DWORD kFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
-    hooks_[0] = ::SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
-                                  &OverlayWindows::OnWinEvent, 0, 0, kFlags);
-    hooks_[1] = ::SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, nullptr, &OverlayWindows::OnWinEvent, 0,
-                                  0, kFlags);
-    hooks_[2] = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &OverlayWindows::OnWinEvent, 0,
-                                  0, kFlags);
-}
+OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap)
+    : events_(events), windows_(instance, *this), set_(wrap ? wrap(windows_) : windows_) {}
 
-OverlayWindows::~OverlayWindows() {
-    for (HWINEVENTHOOK hook : hooks_) {
-        if (hook) ::UnhookWinEvent(hook);
-    }
-    std::vector<OverlayWindows*>& live = Process().live;
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
-}
-
-bool OverlayWindows::WatchGame(HWND game) {
-    if (gameWatch_.Tick(reinterpret_cast<std::uintptr_t>(game))) gameWatch_.Visible(::IsWindowVisible(game) != FALSE);
-    const bool newGame = gameWatch_.TakeRaise();
-    const bool activation = activationRaise_.Tick();
-    return newGame || activation;
-}
-
-void CALLBACK OverlayWindows::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
-                                         DWORD) {
-    if (!window) return;
-    ProcessState& process = Process();
-    switch (event) {
-        case EVENT_SYSTEM_FOREGROUND:
-            break;
-        case EVENT_OBJECT_FOCUS: {
-            // Focus moving between the controls of one window changes nothing
-            // above us; focus moving to another top-level window does.
-            const HWND root = ::GetAncestor(window, GA_ROOT);
-            if (root == process.lastFocusRoot) return;
-            process.lastFocusRoot = root;
-            break;
-        }
-        case EVENT_OBJECT_SHOW:
-            // Only another topmost top-level window can come up above the
-            // overlays; controls, carets and ordinary windows cannot.
-            if (object != OBJID_WINDOW || child != CHILDID_SELF) return;
-            if (::GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) return;
-            if (!(::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) return;
-            break;
-        default:
-            return;
-    }
-    for (OverlayWindows* live : process.live) live->RequestRaise();
+void OverlayWindows::Destroyed(OverlayId overlay) {
+    set_.Destroyed(overlay);
+    events_.Destroyed(overlay);
 }
 
 }  // namespace quib::overlay

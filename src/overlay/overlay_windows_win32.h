@@ -9,9 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "overlay/new_game_watch.h"
 #include "overlay/overlay_set.h"
-#include "overlay/raise_schedule.h"
 #include "win32/dib_win32.h"
 
 namespace quib::overlay {
@@ -40,8 +38,9 @@ public:
 
     bool Create(OverlayId overlay, const WindowBox& box) override;
     void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) override;
-    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change, bool raise) override;
+    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) override;
     void Hide(OverlayId overlay) override;
+    void Raise(std::span<const OverlayId> shown) override;
 
     // One overlay's window and what it draws.
     struct Window {
@@ -49,7 +48,7 @@ public:
         OverlayId id = kProtractor;
         HWND handle = nullptr;
         win32::DibPicture picture;
-        bool stretch = false;  // the long ruler fills its window
+        bool drawnToSize = false;  // the long ruler is drawn for its window's size
 
         LRESULT OnWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
         void Paint(HDC dc) const;
@@ -60,43 +59,34 @@ private:
     OverlayWindowEvents& events_;
     std::array<Window, kOverlayCount> windows_;
     bool closing_ = false;
+    bool underWine_;
 };
 
 // Lets the benchmark put a counting wrapper between the overlays and the
 // window system; the program passes none.
 using WindowSystemWrapper = std::function<OverlayWindowSystem&(OverlayWindowSystem&)>;
 
-// What the application holds: the Win32 windows, the set of four, and the
-// two reasons to raise them that only the platform sees: a new game window
-// became visible, this program became active or inactive.
+// What the application holds: the Win32 windows and the set of four.
 class OverlayWindows final : private OverlayWindowEvents {
 public:
-    OverlayWindows(HINSTANCE instance, const WindowSystemWrapper& wrap);
-    ~OverlayWindows();
+    // events hears of a window lost and of this program's activation
+    // changing; wrap lets the benchmark count the window-system calls.
+    OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap);
     OverlayWindows(const OverlayWindows&) = delete;
     OverlayWindows& operator=(const OverlayWindows&) = delete;
 
     void Place(const Placement& placement) { set_.Place(placement); }
     void HideAll() { set_.HideAll(); }
-    void RequestRaise() { set_.RequestRaise(); }
+    void Raise() { set_.Raise(); }
     void ApplyTransparency(OverlayId overlay, const OverlayAdjust& adjust) { set_.ApplyTransparency(overlay, adjust); }
 
-    // One timer tick with the game window found by the lookup (or null):
-    // true when the overlays should be put back on top now.
-    bool WatchGame(HWND game);
-
 private:
-    void Destroyed(OverlayId overlay) override { set_.Destroyed(overlay); }
-    void ActivationChanged() override { activationRaise_.Request(); }
+    void Destroyed(OverlayId overlay) override;
+    void ActivationChanged() override { events_.ActivationChanged(); }
 
-    static void CALLBACK OnWinEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
-                                    DWORD thread, DWORD time);
-
+    OverlayWindowEvents& events_;
     Win32OverlayWindows windows_;
     OverlaySet set_;
-    std::array<HWINEVENTHOOK, 3> hooks_{};
-    NewGameWatch gameWatch_;
-    RaiseSchedule activationRaise_;
 };
 
 }  // namespace quib::overlay

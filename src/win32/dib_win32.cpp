@@ -30,11 +30,4 @@ void DibPicture::Draw(HDC dc, int x, int y) const {
                         static_cast<UINT>(height_), bits_.data(), &info, DIB_RGB_COLORS);
 }
 
-void DibPicture::DrawStretched(HDC dc, int x, int y, int width, int height) const {
-    if (bits_.empty()) return;
-    const BITMAPINFO info = Info();
-    ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchDIBits(dc, x, y, width, height, 0, 0, width_, height_, bits_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-}
-
 }  // namespace quib::win32

@@ -22,9 +22,6 @@ public:
 
     // At its own size with its top-left corner at (x, y).
     void Draw(HDC dc, int x, int y) const;
-    // Stretched over a box, nearest neighbour: every pixel shown is a picture
-    // pixel, so a keyed-out black stays exactly black.
-    void DrawStretched(HDC dc, int x, int y, int width, int height) const;
 
 private:
     BITMAPINFO Info() const;

@@ -49,7 +49,7 @@ class AboutBoxTest(DialogsTestCase):
 
     def test_about_button_shows_the_texts_and_picture_and_ok_or_esc_close_it(self):
         quib = self.start_quib()
-        self.assertFalse(wait_until(lambda: self.about_window(quib), message="the About box loaded")["visible"])
+        self.assertIsNone(self.about_window(quib))  # made on first use
 
         about = self.show_about(quib)
         info = self.driver.info(about)

@@ -116,8 +116,8 @@ class OptionsDialogTest(DialogsTestCase):
 
     def test_options_button_shows_and_hides_the_dialog_and_its_choices_survive(self):
         quib = self.start_quib()
-        # Loaded hidden at start-up.
-        self.assertFalse(wait_until(lambda: self.options_window(quib), message="the options dialog loaded")["visible"])
+        # Made on first use, not at start-up: the main window comes up sooner.
+        self.assertIsNone(self.options_window(quib))
 
         dialog = self.show_options(quib)
         info = self.driver.info(dialog)
@@ -153,7 +153,7 @@ class OptionsDialogTest(DialogsTestCase):
         # The two buttons out of sight follow the last list in the Tab order:
         # the first hides the dialog, the second shows the About box.
         self.press_in(dialog, BS_LIST, "tab", "tab", "space")
-        wait_until(lambda: self.window_of(quib, "QuibAbout")["visible"], message="the About box shown")
+        wait_until(lambda: (self.window_of(quib, "QuibAbout") or {}).get("visible"), message="the About box shown")
         self.press_in(dialog, ABOUT_BUTTON, "shift+tab", "space")
         wait_until(lambda: not self.options_window(quib)["visible"], message="the dialog hidden by its own button")
 

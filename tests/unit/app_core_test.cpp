@@ -22,6 +22,9 @@ public:
     int rowUpdates = 0;
     bool formShown[2] = {false, false};
     options::OptionsDialogState optionsShown{};
+    overlay::Millis now = 1000;
+    overlay::GameSighting game{1, {100, 100, 908, 708}, true, false};
+    int timerMs = overlay::kNoTimer;
 
     void ShowBoxText(int textNumber, std::string_view text) override {
         boxes[static_cast<std::size_t>(textNumber)] = std::string(text);
@@ -41,6 +44,9 @@ public:
         log.push_back("style" + std::to_string(overlay) + "=" + std::to_string(record.Alpha));
     }
     void RaiseOverlays() override { log.push_back("raise"); }
+    overlay::Millis Now() override { return now; }
+    overlay::GameSighting SeeGame(overlay::WindowId) override { return game; }
+    void SetFollowTimer(int periodMs) override { timerMs = periodMs; }
     bool ToggleForm(Form form) override {
         bool& shown = formShown[form == Form::Options ? 0 : 1];
         shown = !shown;
@@ -71,7 +77,7 @@ protected:
     RecordingShell shell;
     AppCore core{shell, 15, 15};
 
-    void SetUp() override { core.Start(kGame); }
+    void SetUp() override { core.Start(); }
 
     // Types a whole text into a box, as the platform reports each edit.
     void Type(int textNumber, const std::string& text) {
@@ -90,7 +96,7 @@ TEST_F(AppSession, StartShowsStartTextsAndRowNamesThenStylesAndPlacesTheOverlays
     const std::vector<std::string> log = shell.Take();
     const std::vector<std::string> expected{"box1=210", "box2=0", "box3=1", "box4=0", "box5=100", "box6=0",
                                             "box7=260", "rows", "style0=100", "style1=100", "style2=100",
-                                            "style3=100", "place 805,597"};
+                                            "style3=100", "place 805,597", "raise"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(shell.rows, calc::PlaceholderRows());
 }
@@ -121,7 +127,7 @@ TEST_F(AppSession, F9WritesDiagnosticThenWindThenAngleAndRecalculatesOnce) {
     // 30 pixels right of and 30 above the centre: 45 degrees, and the tail
     // wind typed turns into a head wind.
     const Point above = ProtractorPoint(30, -30);
-    core.Hotkey(1, above, kGame);
+    core.Hotkey(1, above);
     const std::vector<std::string> expected{
         "box22=" + std::to_string(above.x) + " " + std::to_string(above.y), "box3=2", "box4=45", "rows"};
     EXPECT_EQ(shell.Take(), expected);
@@ -129,7 +135,7 @@ TEST_F(AppSession, F9WritesDiagnosticThenWindThenAngleAndRecalculatesOnce) {
     EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
 
     // Below the centre it turns back into a tail wind; id 2 measures like F9.
-    core.Hotkey(2, ProtractorPoint(-40, 20), kGame);
+    core.Hotkey(2, ProtractorPoint(-40, 20));
     EXPECT_EQ(shell.boxes[3], "-2");
     EXPECT_EQ(core.BoxText(3), "-2");
     EXPECT_NE(shell.boxes[4], "45");
@@ -137,7 +143,7 @@ TEST_F(AppSession, F9WritesDiagnosticThenWindThenAngleAndRecalculatesOnce) {
     EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
 
     // Off the protractor only the diagnostic box changes.
-    core.Hotkey(1, Point{0, 0}, kGame);
+    core.Hotkey(1, Point{0, 0});
     EXPECT_EQ(shell.Take().size(), 3u + 1u + 1u);  // the second measurement's three boxes and rows, then one box
     EXPECT_EQ(shell.boxes[22], "0 0");
     EXPECT_EQ(shell.rowUpdates, updates + 2);
@@ -178,15 +184,44 @@ TEST_F(AppSession, FormulaChoiceRecalculatesOnceWithTheChosenFormula) {
 
 TEST_F(AppSession, CapsLockHidesAtOnceAndShowsAtOnceWhereTheGameIs) {
     shell.Take();
-    core.Hotkey(0, Point{}, kGame);
+    core.Hotkey(0, Point{});
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"hide"});
-    core.Tick(kGame);
+    EXPECT_EQ(shell.timerMs, overlay::kNoTimer);  // nothing to follow while off
+    shell.now += 60000;
+    core.Tick();
+    EXPECT_TRUE(shell.Take().empty());
+
+    shell.game.rect = {200, 150, 1008, 758};
+    core.Hotkey(0, Point{});
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"place 905,647"});
+    EXPECT_EQ(shell.timerMs, overlay::FollowSchedule::kFastPeriodMs);
+    EXPECT_EQ(shell.rowUpdates, 1);  // hotkeys never touched the rows
+}
+
+TEST_F(AppSession, TicksFollowTheGameAndAMinimizedGameHidesTheOverlays) {
+    shell.Take();
+    shell.now += 10;
+    core.Tick();
+    EXPECT_TRUE(shell.Take().empty());  // nothing moved: nothing asked
+
+    shell.now += 10;
+    shell.game.rect = {110, 100, 918, 708};
+    core.Tick();
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"place 815,597"});
+
+    shell.now += 10;
+    shell.game.minimized = true;
+    core.GameEvent(overlay::GameEvent::Minimized);
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"hide"});
 
-    const Rect moved{200, 150, 1008, 758};
-    core.Hotkey(0, Point{}, moved);
-    EXPECT_EQ(shell.Take(), std::vector<std::string>{"place 905,647"});
-    EXPECT_EQ(shell.rowUpdates, 1);  // hotkeys never touched the rows
+    shell.now += 10;
+    shell.game.minimized = false;
+    core.Tick();
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"place 815,597", "raise"}));
+
+    shell.now += 60000;  // long still: about one wake-up a second
+    core.Tick();
+    EXPECT_EQ(shell.timerMs, overlay::FollowSchedule::kIdlePeriodMs);
 }
 
 TEST_F(AppSession, APmaxThatBreaksAFormulaShowsDashesOnThoseRowsOnly) {
@@ -206,11 +241,11 @@ TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsRaiseTheOverlaysWhenShow
     core.OptionsLoaded();
 
     core.ChartChosen(1);  // "風角図"
-    core.ScrollChanged(0, 40, kGame);
+    core.ScrollChanged(0, 40);
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "options state", "style0=40"}));
     EXPECT_EQ(shell.optionsShown.rows[0], 40);
 
-    core.ScrollChanged(1, 20, kGame);  // the protractor 20 right
+    core.ScrollChanged(1, 20);  // the protractor 20 right
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "place 825,597"}));
 
     core.ButtonClicked(201);
