@@ -1,4 +1,4 @@
-"""The player's guide in two languages: the README's "Using Quib" part and
+"""The player's guide in two languages: the README's "Using Quib" section and
 docs/guide-ja.md have the same sections in the same order, show the same
 pictures at the same places, and name the same program texts; the README
 links the Japanese guide, the license and the changelog at the top."""
@@ -21,7 +21,7 @@ CJK = re.compile(r"[\u3040-\u30ff\u3400-\u9fff\uac00-\ud7af\uff66-\uff9f]+")
 
 
 def using_quib(text):
-    """The README's "## Using Quib" part, up to the next level-2 heading."""
+    """The README's "## Using Quib" section, up to the next level-2 heading."""
     lines = text.splitlines()
     start = lines.index("## Using Quib")
     end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("## ")), len(lines))
