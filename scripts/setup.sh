@@ -2,13 +2,14 @@
 # Installs everything Quib needs to build, run and test on Debian 12:
 # native toolchain and GoogleTest, the mingw-w64 cross compilers, Wine, a
 # virtual X server with xdotool and ImageMagick, and CJK fonts with the
-# Japanese and Korean locales so the Japanese captions render under Wine.
+# Japanese and Korean locales so the Japanese captions render under Wine;
+# fakeroot, under which scripts/package.sh makes the zips when not root.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev googletest valgrind python3
-  mingw-w64
+  mingw-w64 fakeroot
   wine wine64
   xvfb xdotool imagemagick x11-utils xauth xcompmgr
   fonts-noto-cjk fonts-wine fonts-liberation locales

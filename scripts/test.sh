@@ -2,7 +2,9 @@
 # Installs what is needed, builds every configuration and runs every test:
 # unit tests natively, the same unit tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a bounded fuzzing run, both Windows cross
-# builds, and the end-to-end tests of quib.exe under Wine in a virtual X server.
+# builds and their release packages, a second package build that must give
+# the same bytes, and the end-to-end tests of quib.exe under Wine in a virtual
+# X server (one of them starts quib.exe unzipped from the win64 package).
 #
 #   scripts/test.sh            everything
 #   FUZZ_SECONDS=10 scripts/test.sh   shorter fuzzing
@@ -25,6 +27,10 @@ step "build: Windows i686"
 cmake --preset mingw-i686 >/dev/null
 cmake --build --preset mingw-i686 -j "$jobs"
 
+step "release packages: Windows x86_64 and i686"
+cmake --build --preset mingw-x86_64 --target package
+cmake --build --preset mingw-i686 --target package
+
 step "build: native"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
@@ -42,6 +48,9 @@ if [ -x tests/fuzz/run-fuzz.sh ] || [ -f tests/fuzz/run-fuzz.sh ]; then
   step "fuzzing, ${fuzz_seconds} s a target"
   bash tests/fuzz/run-fuzz.sh build/sanitize "$fuzz_seconds" || status=1
 fi
+
+step "release package: a second build elsewhere gives the same bytes"
+bash tests/package/reproducible.sh build/mingw-x86_64 || status=1
 
 step "unit and end-to-end tests"
 ctest --preset native || status=1

@@ -1,0 +1,37 @@
+# Runs inside cpack (CPACK_PRE_BUILD_SCRIPTS of packaging.cmake) once the
+# package's files are staged, one folder per component, and before the zip is
+# written.
+
+# One file per component: the zip lists components in name order, but the
+# files within one in the file system's order.
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/${component}/*")
+  list(LENGTH staged count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "Install component '${component}' holds ${count} files; the package needs one file "
+      "per component for a fixed order in the zip. Give the new file a COMPONENT of its own.")
+  endif()
+endforeach()
+
+# Entry times: the last commit's, unless SOURCE_DATE_EPOCH says otherwise.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -c "safe.directory=${CPACK_QUIB_SOURCE_DIR}" -C "${CPACK_QUIB_SOURCE_DIR}" log -1 --format=%ct
+    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed OR NOT epoch MATCHES "^[0-9]+$")
+    message(WARNING "Neither SOURCE_DATE_EPOCH nor a git history: the zip keeps the build's file times.")
+    return()
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+endif()
+# The archive writer puts the SOURCE_DATE_EPOCH time on every entry newer than
+# it; setting the staged files to it catches older ones as well. Zip entries
+# also hold a local time: make that UTC.
+file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+execute_process(COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" -- ${staged} COMMAND_ERROR_IS_FATAL ANY)
+set(ENV{TZ} UTC0)
+
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT uid STREQUAL "0")
+  message(WARNING "cpack runs as user ${uid}: the zip records that owner. Release packages are made as root "
+    "or under fakeroot (scripts/package.sh).")
+endif()

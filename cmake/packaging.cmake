@@ -1,0 +1,55 @@
+# Release packages: Quib-<version>-win64.zip (x86_64) and Quib-<version>-win32.zip
+# (i686), made by CPack's ZIP generator with
+#
+#   cmake --build --preset mingw-x86_64 --target package
+#
+# Each holds one folder Quib-<version>-win64 (or -win32) with quib.exe,
+# quib-calc.exe, LICENSE.txt and README.txt. The same sources give the same
+# zip bytes:
+#
+# - Entry order. The archive writer takes a component's files in the order the
+#   file system lists them, which differs between machines, but writes the
+#   components in name order. So every file is a component of its own:
+#   Unspecified (quib.exe), calculator (quib-calc.exe), license, readme.
+# - Entry times. Every entry carries the time of the last commit
+#   (SOURCE_DATE_EPOCH, taken from git unless it is set), written in UTC.
+# - Entry owner. The zip records the owner's user and group ids; they are 0
+#   when cpack runs as root or under fakeroot (scripts/package.sh sees to it).
+#
+# cmake/package-stage.cmake checks the first point and sees to the second
+# once the files are staged, right before the zip is written.
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(quib_package_system win64)
+else()
+  set(quib_package_system win32)
+endif()
+
+# Plain-text files for Notepad on any Windows: CRLF line ends, and the
+# read-me, which is Japanese and English, in UTF-8 with a byte order mark.
+string(ASCII 239 187 191 quib_utf8_bom)
+file(READ ${PROJECT_SOURCE_DIR}/packaging/readme.txt.in quib_readme)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/README.txt
+  CONTENT "${quib_utf8_bom}${quib_readme}" @ONLY NEWLINE_STYLE CRLF)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE quib_license)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt
+  CONTENT "${quib_license}" @ONLY NEWLINE_STYLE CRLF)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/packaging/readme.txt.in ${PROJECT_SOURCE_DIR}/LICENSE)
+
+install(FILES ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt DESTINATION . COMPONENT license)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/README.txt DESTINATION . COMPONENT readme)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Quib)
+set(CPACK_PACKAGE_VENDOR "The Quib authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Quib-${PROJECT_VERSION}-${quib_package_system})
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_ARCHIVE_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-stage.cmake)
+# Read by package-stage.cmake.
+set(CPACK_QUIB_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+include(CPack)
