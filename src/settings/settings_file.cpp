@@ -1,0 +1,492 @@
+#include "settings/settings_file.h"
+
+#include <charconv>
+
+namespace quib::settings {
+namespace {
+
+// ---- text helpers ----
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Whole-text decimal integer, an optional sign in front.
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> ParseInRange(std::string_view text, std::int32_t low, std::int32_t high) {
+    const std::optional<std::int64_t> value = ParseInteger(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+// Length of the UTF-8 sequence starting at s[i], or 0 when it is not one
+// (overlong forms, surrogates and code points past U+10FFFF included).
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
+// ---- key names ----
+
+struct NamedKey {
+    std::uint8_t vk;
+    std::string_view name;
+};
+
+// Keys whose code means the same key on every layout. The punctuation keys
+// other than comma and period (VK_OEM_1 and so on) sit elsewhere on a
+// Japanese keyboard than on an English one, so they keep their numbers.
+constexpr std::array<NamedKey, 44> kNamedKeys{{
+    {0x08, "Backspace"}, {0x09, "Tab"}, {0x0C, "Clear"}, {0x0D, "Enter"}, {0x13, "Pause"},
+    {0x14, "CapsLock"}, {0x15, "Kana"}, {0x19, "Kanji"}, {0x1B, "Esc"}, {0x1C, "Convert"},
+    {0x1D, "NonConvert"}, {0x20, "Space"}, {0x21, "PageUp"}, {0x22, "PageDown"}, {0x23, "End"},
+    {0x24, "Home"}, {0x25, "Left"}, {0x26, "Up"}, {0x27, "Right"}, {0x28, "Down"},
+    {0x2C, "PrintScreen"}, {0x2D, "Insert"}, {0x2E, "Delete"}, {0x2F, "Help"}, {0x5B, "LeftWin"},
+    {0x5C, "RightWin"}, {0x5D, "Apps"}, {0x5F, "Sleep"}, {0x6A, "NumMultiply"}, {0x6B, "NumAdd"},
+    {0x6C, "NumSeparator"}, {0x6D, "NumSubtract"}, {0x6E, "NumDecimal"}, {0x6F, "NumDivide"},
+    {0x90, "NumLock"}, {0x91, "ScrollLock"}, {0xA6, "BrowserBack"}, {0xA7, "BrowserForward"},
+    {0xAD, "VolumeMute"}, {0xAE, "VolumeDown"}, {0xAF, "VolumeUp"}, {0xB3, "MediaPlayPause"},
+    {0xBC, "Comma"}, {0xBE, "Period"},
+}};
+
+struct KeyRange {
+    std::uint8_t first;
+    std::uint8_t last;
+    std::string_view prefix;
+    int firstNumber;  // the number after the prefix; -1: the letter or digit itself
+};
+
+constexpr std::array<KeyRange, 4> kKeyRanges{{
+    {'0', '9', "", -1},
+    {'A', 'Z', "", -1},
+    {0x60, 0x69, "Num", 0},  // numeric keypad 0..9
+    {0x70, 0x87, "F", 1},    // F1..F24
+}};
+
+constexpr std::string_view kVkPrefix = "vk";
+
+std::string KeyName(std::uint8_t vk) {
+    for (const NamedKey& key : kNamedKeys)
+        if (key.vk == vk) return std::string(key.name);
+    for (const KeyRange& range : kKeyRanges) {
+        if (vk < range.first || vk > range.last) continue;
+        if (range.firstNumber < 0) return std::string(1, static_cast<char>(vk));
+        return std::string(range.prefix) + std::to_string(range.firstNumber + (vk - range.first));
+    }
+    return std::string(kVkPrefix) + std::to_string(vk);
+}
+
+std::optional<std::uint8_t> ParseKeyName(std::string_view name) {
+    for (const NamedKey& key : kNamedKeys)
+        if (SameName(key.name, name)) return key.vk;
+    for (const KeyRange& range : kKeyRanges) {
+        if (range.firstNumber < 0) {
+            if (name.size() == 1) {
+                const char c = UpperAscii(name[0]);
+                if (c >= static_cast<char>(range.first) && c <= static_cast<char>(range.last))
+                    return static_cast<std::uint8_t>(c);
+            }
+            continue;
+        }
+        if (name.size() <= range.prefix.size() || !SameName(name.substr(0, range.prefix.size()), range.prefix))
+            continue;
+        const std::string_view digits = name.substr(range.prefix.size());
+        if (digits.front() < '0' || digits.front() > '9') continue;
+        const std::optional<std::int32_t> number =
+            ParseInRange(digits, range.firstNumber, range.firstNumber + (range.last - range.first));
+        if (number) return static_cast<std::uint8_t>(range.first + (*number - range.firstNumber));
+    }
+    if (name.size() > kVkPrefix.size() && SameName(name.substr(0, kVkPrefix.size()), kVkPrefix)) {
+        const std::string_view digits = name.substr(kVkPrefix.size());
+        if (digits.front() >= '0' && digits.front() <= '9')
+            if (const std::optional<std::int32_t> vk = ParseInRange(digits, 1, 254))
+                return static_cast<std::uint8_t>(*vk);
+    }
+    return std::nullopt;
+}
+
+struct NamedModifier {
+    std::uint8_t flag;
+    std::string_view name;
+};
+
+// In the order the file writes them.
+constexpr std::array<NamedModifier, 3> kModifiers{{
+    {kModCtrl, "Ctrl"},
+    {kModShift, "Shift"},
+    {kModAlt, "Alt"},
+}};
+
+// ---- file layout ----
+
+constexpr std::string_view kHeader =
+    "; Quib settings, rewritten by Quib whenever one changes. Lines Quib does not\r\n"
+    "; know are kept; comments are not.\r\n";
+
+constexpr std::string_view kMainSection = "main";
+constexpr std::string_view kOptionsSection = "options";
+constexpr std::string_view kHotkeysSection = "hotkeys";
+
+// Indexed like OverlayAdjusts.
+constexpr std::array<std::string_view, kOverlayAdjustCount> kOverlaySections{
+    "overlay.all", "overlay.protractor", "overlay.scale", "overlay.grid", "overlay.ruler"};
+
+constexpr std::int32_t kAlphaMax = 255;
+constexpr std::int32_t kShiftLimit = 400;
+
+// Takes the values of the names it knows into the settings; a value that
+// is unreadable or out of its range leaves its setting at the start value.
+class Reader {
+public:
+    explicit Reader(SavedSettings& saved) : saved_(saved) {}
+
+    // False: not one of this section's names.
+    bool Read(std::string_view section, std::string_view name, std::string_view value) {
+        if (SameName(section, kMainSection)) return ReadMain(name, value);
+        if (SameName(section, kOptionsSection)) return ReadOptions(name, value);
+        if (SameName(section, kHotkeysSection)) return ReadHotkeys(name, value);
+        for (std::size_t k = 0; k < kOverlaySections.size(); ++k)
+            if (SameName(section, kOverlaySections[k])) return ReadOverlay(saved_.overlayAdjusts[k], name, value);
+        return false;
+    }
+
+    // Half a position is no position.
+    void Finish() {
+        if (windowX_.good && windowY_.good) saved_.windowPosition = WindowPosition{windowX_.value, windowY_.value};
+    }
+
+private:
+    bool ReadMain(std::string_view name, std::string_view value) {
+        if (SameName(name, "pmax")) {
+            saved_.pmaxText = std::string(IsStorablePmaxText(value) ? value : kStartPmaxText);
+        } else if (SameName(name, "x")) {
+            windowX_ = ReadCoordinate(value);
+        } else if (SameName(name, "y")) {
+            windowY_ = ReadCoordinate(value);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // The file numbers the choices from 1, as the options dialog shows them.
+    bool ReadOptions(std::string_view name, std::string_view value) {
+        const SavedSettings start;
+        if (SameName(name, "toma")) {
+            const std::optional<std::int32_t> n = ParseInRange(value, 1, 3);
+            saved_.tomaFormula = n ? static_cast<std::int16_t>(*n - 1) : start.tomaFormula;
+        } else if (SameName(name, "bs")) {
+            const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
+            saved_.bsFormula = n ? static_cast<std::int16_t>(*n - 1) : start.bsFormula;
+        } else if (SameName(name, "angle")) {
+            const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
+            saved_.angleMode = n ? *n == 1 : start.angleMode;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool ReadHotkeys(std::string_view name, std::string_view value) {
+        const SavedSettings start;
+        if (SameName(name, "toggle")) {
+            saved_.toggleOverlays = ParseHotkey(value).value_or(start.toggleOverlays);
+        } else if (SameName(name, "measure")) {
+            saved_.measureWind = ParseHotkey(value).value_or(start.measureWind);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    static bool ReadOverlay(OverlayAdjust& adjust, std::string_view name, std::string_view value) {
+        const OverlayAdjust start;
+        if (SameName(name, "alpha")) {
+            adjust.Alpha = ParseInRange(value, 0, kAlphaMax).value_or(start.Alpha);
+        } else if (SameName(name, "x")) {
+            adjust.OffsetX = ParseInRange(value, -kShiftLimit, kShiftLimit).value_or(start.OffsetX);
+        } else if (SameName(name, "y")) {
+            adjust.OffsetY = ParseInRange(value, -kShiftLimit, kShiftLimit).value_or(start.OffsetY);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Not an optional: GCC 12 takes an optional's value for uninitialized
+    // where it is only copied.
+    struct Coordinate {
+        std::int32_t value = 0;
+        bool good = false;
+    };
+
+    static Coordinate ReadCoordinate(std::string_view value) {
+        const std::optional<std::int32_t> n = ParseInRange(value, -kWindowPositionLimit, kWindowPositionLimit);
+        return n ? Coordinate{*n, true} : Coordinate{};
+    }
+
+    SavedSettings& saved_;
+    Coordinate windowX_;
+    Coordinate windowY_;
+};
+
+void AppendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += "\r\n";
+}
+
+void AppendValue(std::string& out, std::string_view name, std::string_view value) {
+    out += name;
+    out += '=';
+    AppendLine(out, value);
+}
+
+void AppendSection(std::string& out, std::string_view section) {
+    out += "\r\n[";
+    out += section;
+    AppendLine(out, "]");
+}
+
+// Kept lines of one known section, in file order.
+void AppendKeptOf(std::string& out, std::string_view section, std::span<const KeptLine> kept) {
+    for (const KeptLine& line : kept)
+        if (SameName(line.section, section)) AppendLine(out, line.text);
+}
+
+bool IsKnownSection(std::string_view section) {
+    if (SameName(section, kMainSection) || SameName(section, kOptionsSection) || SameName(section, kHotkeysSection))
+        return true;
+    for (std::string_view overlay : kOverlaySections)
+        if (SameName(section, overlay)) return true;
+    return false;
+}
+
+std::string SerializeAll(const SavedSettings& saved, std::span<const KeptLine> kept) {
+    std::string out(kHeader);
+    // Lines from before the first header belong before it.
+    for (const KeptLine& line : kept)
+        if (line.section.empty()) AppendLine(out, line.text);
+
+    AppendSection(out, kMainSection);
+    AppendValue(out, "pmax", IsStorablePmaxText(saved.pmaxText) ? Trim(saved.pmaxText) : kStartPmaxText);
+    if (saved.windowPosition) {
+        AppendValue(out, "x", std::to_string(saved.windowPosition->x));
+        AppendValue(out, "y", std::to_string(saved.windowPosition->y));
+    }
+    AppendKeptOf(out, kMainSection, kept);
+
+    AppendSection(out, kOptionsSection);
+    AppendValue(out, "angle", saved.angleMode ? "1" : "2");
+    AppendValue(out, "toma", std::to_string(saved.tomaFormula + 1));
+    AppendValue(out, "bs", std::to_string(saved.bsFormula + 1));
+    AppendKeptOf(out, kOptionsSection, kept);
+
+    for (std::size_t k = 0; k < kOverlaySections.size(); ++k) {
+        const OverlayAdjust& adjust = saved.overlayAdjusts[k];
+        AppendSection(out, kOverlaySections[k]);
+        AppendValue(out, "alpha", std::to_string(adjust.Alpha));
+        AppendValue(out, "x", std::to_string(adjust.OffsetX));
+        AppendValue(out, "y", std::to_string(adjust.OffsetY));
+        AppendKeptOf(out, kOverlaySections[k], kept);
+    }
+
+    AppendSection(out, kHotkeysSection);
+    AppendValue(out, "toggle", HotkeyText(saved.toggleOverlays));
+    AppendValue(out, "measure", HotkeyText(saved.measureWind));
+    AppendKeptOf(out, kHotkeysSection, kept);
+
+    // Unknown sections in the order they first appeared, each gathered
+    // under one header.
+    std::vector<std::string_view> written;
+    for (const KeptLine& line : kept) {
+        if (line.section.empty() || IsKnownSection(line.section)) continue;
+        bool seen = false;
+        for (std::string_view w : written) seen = seen || SameName(w, line.section);
+        if (seen) continue;
+        written.push_back(line.section);
+        AppendSection(out, line.section);
+        AppendKeptOf(out, line.section, kept);
+    }
+    return out;
+}
+
+}  // namespace
+
+void ApplySaved(const SavedSettings& saved, Settings& settings) {
+    settings.TomaFormula = saved.tomaFormula;
+    settings.BsFormula = saved.bsFormula;
+    settings.AngleMode = saved.angleMode;
+    settings.OverlayAdjusts = saved.overlayAdjusts;
+}
+
+void TakeIntoSaved(const Settings& settings, SavedSettings& saved) {
+    saved.tomaFormula = settings.TomaFormula;
+    saved.bsFormula = settings.BsFormula;
+    saved.angleMode = settings.AngleMode;
+    saved.overlayAdjusts = settings.OverlayAdjusts;
+}
+
+bool FitsSizeCap(std::uint64_t byteCount) { return byteCount <= kMaxFileBytes; }
+
+bool IsText(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (bytes[i] == '\0') return false;
+        const std::size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool IsStorablePmaxText(std::string_view text) {
+    text = Trim(text);
+    if (text.size() > kMaxPmaxTextBytes || !IsText(text)) return false;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+ParseResult Parse(std::string_view bytes) {
+    ParseResult result;
+    if (!FitsSizeCap(bytes.size())) {
+        result.verdict = FileVerdict::TooLarge;
+        return result;
+    }
+    if (!IsText(bytes)) {
+        result.verdict = FileVerdict::NotText;
+        return result;
+    }
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
+
+    Reader reader(result.saved);
+    std::string section;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
+        if (trimmed.front() == '[' && trimmed.back() == ']') {
+            section = std::string(Trim(trimmed.substr(1, trimmed.size() - 2)));
+            continue;
+        }
+        const std::size_t equals = trimmed.find('=');
+        const bool known = equals != std::string_view::npos &&
+                           reader.Read(section, Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1)));
+        if (!known) result.kept.push_back({section, std::string(trimmed)});
+    }
+    reader.Finish();
+    return result;
+}
+
+std::string Serialize(const SavedSettings& saved, std::span<const KeptLine> kept) {
+    std::string text = SerializeAll(saved, kept);
+    if (FitsSizeCap(text.size())) return text;
+    // The longest run of kept lines from the front that fits; the size grows
+    // with every line taken, so halving finds it in a few passes.
+    std::size_t fits = 0;
+    std::size_t tooMany = kept.size();
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        (FitsSizeCap(SerializeAll(saved, kept.first(middle)).size()) ? fits : tooMany) = middle;
+    }
+    return SerializeAll(saved, kept.first(fits));
+}
+
+std::string HotkeyText(Hotkey key) {
+    std::string text;
+    for (const NamedModifier& modifier : kModifiers) {
+        if ((key.modifiers & modifier.flag) == 0) continue;
+        text += modifier.name;
+        text += '+';
+    }
+    return text + KeyName(key.virtualKey);
+}
+
+std::optional<Hotkey> ParseHotkey(std::string_view text) {
+    Hotkey key;
+    for (;;) {
+        const std::size_t plus = text.find('+');
+        if (plus == std::string_view::npos) break;
+        const std::string_view name = Trim(text.substr(0, plus));
+        bool found = false;
+        for (const NamedModifier& modifier : kModifiers) {
+            if (!SameName(name, modifier.name)) continue;
+            key.modifiers |= modifier.flag;
+            found = true;
+        }
+        if (!found) return std::nullopt;
+        text.remove_prefix(plus + 1);
+    }
+    const std::optional<std::uint8_t> vk = ParseKeyName(Trim(text));
+    if (!vk) return std::nullopt;
+    key.virtualKey = *vk;
+    return key;
+}
+
+unsigned RegisterHotKeyModifiers(std::uint8_t hotkeyControlFlags) {
+    constexpr unsigned kRegisterAlt = 0x0001;
+    constexpr unsigned kRegisterControl = 0x0002;
+    constexpr unsigned kRegisterShift = 0x0004;
+    unsigned modifiers = 0;
+    if (hotkeyControlFlags & kModShift) modifiers |= kRegisterShift;
+    if (hotkeyControlFlags & kModCtrl) modifiers |= kRegisterControl;
+    if (hotkeyControlFlags & kModAlt) modifiers |= kRegisterAlt;
+    return modifiers;
+}
+
+std::string SetAsideMessage(std::string_view badFileName) {
+    std::string message = "設定ファイルを読めなかったため、初期設定で起動します。元のファイルは ";
+    message += badFileName;
+    message += " として残しました。";
+    return message;
+}
+
+}  // namespace quib::settings

@@ -1,0 +1,190 @@
+#include "settings/settings_store_win32.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <optional>
+#include <utility>
+
+#include "win32/text_win32.h"
+#include "win32/unique_handle.h"
+
+namespace quib::settings {
+namespace {
+
+// CreateFileW's failure is INVALID_HANDLE_VALUE, not null; this turns it
+// into an empty owner.
+win32::UniqueKernelHandle OwnFile(HANDLE file) {
+    return win32::UniqueKernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+std::wstring ExePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// The roaming application-data folder: the shell's answer, else the
+// environment's, else none.
+std::wstring AppDataFolder() {
+    PWSTR known = nullptr;
+    std::wstring folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known)) && known) folder = known;
+    ::CoTaskMemFree(known);
+    if (!folder.empty()) return folder;
+    const DWORD size = ::GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+    if (size == 0) return {};
+    folder.resize(size);
+    const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder.data(), size);
+    folder.resize(length < size ? length : 0);
+    return folder;
+}
+
+bool IsFile(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::wstring FullPath(const std::wstring& path) {
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) return path;
+    full.resize(length);
+    return full;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+enum class ReadStatus { Read, Missing, TooLarge, Failed };
+
+ReadStatus ReadWhole(const std::wstring& path, std::string& bytes) {
+    const win32::UniqueKernelHandle file = OwnFile(
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadStatus::Missing
+                                                                               : ReadStatus::Failed;
+    }
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return ReadStatus::Failed;
+    if (!FitsSizeCap(static_cast<std::uint64_t>(size.QuadPart))) return ReadStatus::TooLarge;
+    // Room for one byte past the cap, to see a file that grew meanwhile.
+    bytes.assign(kMaxFileBytes + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        DWORD chunk = 0;
+        if (!::ReadFile(file.get(), bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &chunk, nullptr))
+            return ReadStatus::Failed;
+        if (chunk == 0) break;
+        got += chunk;
+        if (!FitsSizeCap(got)) return ReadStatus::TooLarge;
+    }
+    bytes.resize(got);
+    return ReadStatus::Read;
+}
+
+}  // namespace
+
+std::vector<std::string> CommandLineArguments() {
+    int count = 0;
+    LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    if (!argv) return args;
+    for (int i = 1; i < count; ++i) args.push_back(win32::Narrow(argv[i]));
+    ::LocalFree(argv);
+    return args;
+}
+
+SettingsStore::SettingsStore(std::span<const std::string> args) {
+    LocationFacts facts;
+    facts.commandLinePath = SettingsPathArgument(args);
+    if (!facts.commandLinePath) {
+        facts.exeFolder = FolderOf(win32::Narrow(ExePath()));
+        facts.fileBesideExe = !facts.exeFolder.empty() && IsFile(win32::Widen(JoinPath(facts.exeFolder, kFileName)));
+        if (!facts.fileBesideExe) facts.appData = win32::Narrow(AppDataFolder());
+    }
+    location_ = ChooseLocation(facts);
+    if (location_.kind != LocationKind::None) path_ = FullPath(win32::Widen(location_.path));
+}
+
+LoadOutcome SettingsStore::Load() {
+    LoadOutcome outcome;
+    if (path_.empty()) return outcome;
+
+    std::string bytes;
+    const ReadStatus status = ReadWhole(path_, bytes);
+    if (status == ReadStatus::Missing) return outcome;
+    if (status == ReadStatus::Failed) {
+        leaveFileAlone_ = true;
+        outcome.message = kCannotReadMessage;
+        return outcome;
+    }
+    ParseResult parsed;
+    if (status == ReadStatus::Read) parsed = Parse(bytes);
+    if (status == ReadStatus::TooLarge || parsed.verdict != FileVerdict::Ok) {
+        const std::string aside = SetAsidePath(win32::Narrow(path_));
+        if (::MoveFileExW(path_.c_str(), win32::Widen(aside).c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            outcome.message = SetAsideMessage(FileNameOf(aside));
+        } else {
+            leaveFileAlone_ = true;
+            outcome.message = kCannotReadMessage;
+        }
+        return outcome;
+    }
+    outcome.saved = parsed.saved;
+    kept_ = std::move(parsed.kept);
+    // A save of what was read changes nothing the file says, so it need not
+    // touch the file (and the player's comments stay until a real change).
+    lastText_ = Serialize(outcome.saved, kept_);
+    return outcome;
+}
+
+std::string SettingsStore::Save(const SavedSettings& saved) {
+    if (leaveFileAlone_) return {};
+    std::string text = Serialize(saved, kept_);
+    if (text == lastText_) return {};
+    if (!path_.empty() && Write(text)) {
+        lastText_ = std::move(text);
+        return {};
+    }
+    if (std::exchange(toldCannotSave_, true)) return {};
+    return std::string(kCannotSaveMessage);
+}
+
+bool SettingsStore::Write(const std::string& text) const {
+    if (!location_.folderToCreate.empty())
+        ::CreateDirectoryW(win32::Widen(location_.folderToCreate).c_str(), nullptr);
+
+    const std::wstring temporary = win32::Widen(TemporaryPath(win32::Narrow(path_)));
+    win32::UniqueKernelHandle file = OwnFile(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    // On disk before the rename, or a power cut could leave the new name on
+    // a file whose bytes never arrived.
+    const bool complete =
+        ::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size() && ::FlushFileBuffers(file.get());
+    file.reset();
+    if (complete &&
+        ::MoveFileExW(temporary.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    ::DeleteFileW(temporary.c_str());
+    return false;
+}
+
+}  // namespace quib::settings
