@@ -1,6 +1,9 @@
 #include "app/app_core.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
@@ -19,27 +22,125 @@ AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
     for (std::size_t i = 0; i < inputs_.size(); ++i) inputs_[i] = calc::kStartInputTexts[i];
 }
 
-void AppCore::Start() {
+// Each overlay shows the opacity it showed when Quib last closed: its own,
+// or the whole group's when that was applied to it last.
+void AppCore::Start(const settings::SavedSettings& saved) {
+    saved_ = saved;
     InitInputs();
     for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
         const auto id = static_cast<OverlayId>(overlay);
-        shell_.StyleOverlay(id, settings_.OverlayAdjusts[AdjustOf(id)]);
+        OverlayAdjust shown = settings_.OverlayAdjusts[AdjustOf(id)];
+        shown.Alpha = saved_.shownAlpha[static_cast<std::size_t>(overlay)];
+        Style(id, shown);
     }
     Apply(follow_.OnOverlaysOn(shell_.Now(), SeeGame()));
 }
 
-// The boxes take their start texts and the rows their names, so the rows
-// show no numbers until the player's first edit.
+// Start values in every box and setting, then what was kept from the last
+// run: the Pmax text and the options. The rows show their names, not
+// numbers, until the player's first edit.
 void AppCore::InitInputs() {
     settings_ = StartSettings(settings_.TwipsX, settings_.TwipsY);
-    for (int n = 1; n <= mainform::kInputCount; ++n)
-        SetBox(n, std::string(calc::kStartInputTexts[static_cast<std::size_t>(n - 1)]));
+    settings::ApplySaved(saved_, settings_);
+    for (int n = 1; n <= mainform::kInputCount; ++n) {
+        SetBox(n, n == mainform::kPmaxText ? saved_.pmaxText
+                                           : std::string(calc::kStartInputTexts[static_cast<std::size_t>(n - 1)]));
+    }
     shell_.ShowRows(calc::PlaceholderRows());
 }
 
+settings::Hotkey AppCore::HotkeyKey(int id) const {
+    return id == hotkey::kToggleOverlaysId ? saved_.toggleOverlays : saved_.measureWind;
+}
+
+// The keys are named as the player chose them; the start keys by the names
+// the players know.
 void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
-    const std::string message = hotkey::HotkeyTakenMessage(takenIds);
+    std::vector<std::string> names;
+    const settings::SavedSettings start;
+    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
+        const settings::Hotkey key = HotkeyKey(id);
+        names.push_back(key == (id == hotkey::kToggleOverlaysId ? start.toggleOverlays : start.measureWind)
+                            ? std::string(hotkey::kHotkeys[static_cast<std::size_t>(id)].keyName)
+                            : settings::HotkeyText(key));
+    }
+    const std::string message = hotkey::HotkeyTakenMessage(takenIds, names);
     if (!message.empty()) shell_.TellPlayer(message);
+}
+
+void AppCore::SettingsNotice(std::string_view message) {
+    if (!message.empty()) shell_.TellPlayer(message);
+}
+
+void AppCore::Style(OverlayId overlay, const OverlayAdjust& record) {
+    shell_.StyleOverlay(overlay, record);
+    if (record.Alpha >= 0 && record.Alpha <= 255) saved_.shownAlpha[static_cast<std::size_t>(overlay)] = record.Alpha;
+}
+
+// A kept setting changed: written at once, or gathered with the next ones
+// while the last write is recent (a slider being dragged).
+void AppCore::KeptChanged() {
+    const overlay::Millis now = shell_.Now();
+    saveSchedule_.Changed(now);
+    SaveDue();
+}
+
+void AppCore::SaveDue() {
+    const overlay::Millis now = shell_.Now();
+    if (saveSchedule_.TakeDue(now)) Save();
+    const std::optional<std::int64_t> due = saveSchedule_.DueAt();
+    shell_.SetSaveTimer(due ? static_cast<int>(std::max<std::int64_t>(*due - now, 1)) : overlay::kNoTimer);
+}
+
+void AppCore::Save() {
+    settings::TakeIntoSaved(settings_, saved_);
+    const std::string& pmax = BoxText(mainform::kPmaxText);
+    if (settings::IsStorablePmaxText(pmax)) saved_.pmaxText = pmax;
+    SettingsNotice(shell_.WriteSettings(saved_));
+}
+
+void AppCore::WindowMoved(Point corner) {
+    const settings::WindowPosition position{corner.x, corner.y};
+    if (saved_.windowPosition == position) return;
+    saved_.windowPosition = position;
+    KeptChanged();
+}
+
+void AppCore::Closing() {
+    saveSchedule_.TakeAtExit();
+    Save();  // the file is left alone when nothing changed
+    shell_.SetSaveTimer(overlay::kNoTimer);
+}
+
+// A key being put together (a modifier alone) is no key yet. Another
+// program's key is refused with a note under the field, and the field shows
+// the key that still works.
+void AppCore::HotkeyChosen(int id, std::uint16_t word) {
+    if (id != hotkey::kToggleOverlaysId && id != hotkey::kMeasureWindId) return;
+    const settings::Hotkey key{static_cast<std::uint8_t>(word & 0xFF),
+                               static_cast<std::uint8_t>((word >> 8) & (settings::kModShift | settings::kModCtrl |
+                                                                        settings::kModAlt))};
+    if (key.virtualKey == 0) return;
+    std::string& note = options_.hotkeyNotes[static_cast<std::size_t>(id)];
+    note.clear();
+    if (key != HotkeyKey(id)) {
+        if (shell_.ChangeHotkey(id, key)) {
+            (id == hotkey::kToggleOverlaysId ? saved_.toggleOverlays : saved_.measureWind) = key;
+            KeptChanged();
+        } else {
+            note = settings::HotkeyText(key) + " " + options::kHotkeyTakenNote;
+        }
+    }
+    ShowHotkeys();
+}
+
+void AppCore::ShowHotkeys() {
+    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
+        const settings::Hotkey key = HotkeyKey(id);
+        options_.hotkeys[static_cast<std::size_t>(id)] =
+            static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
+    }
+    shell_.ShowOptions(options_);
 }
 
 void AppCore::SetBox(int textNumber, std::string text) {
@@ -57,7 +158,10 @@ void AppCore::Recalculate() {
 void AppCore::BoxEdited(int textNumber, std::string_view text) {
     if (textNumber < 1 || textNumber > mainform::kInputCount) return;
     inputs_[static_cast<std::size_t>(textNumber - 1)] = std::string(text);
-    if (textNumber != mainform::kPmaxText) Recalculate();
+    if (textNumber != mainform::kPmaxText)
+        Recalculate();
+    else
+        KeptChanged();
 }
 
 void AppCore::PmaxLeft() { Recalculate(); }
@@ -130,6 +234,11 @@ void AppCore::Hotkey(std::uint64_t id, Point cursor) {
 
 const options::OptionsDialogState& AppCore::OptionsLoaded() {
     options_ = options::LoadOptionsDialog(settings_);
+    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
+        const settings::Hotkey key = HotkeyKey(id);
+        options_.hotkeys[static_cast<std::size_t>(id)] =
+            static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
+    }
     return options_;
 }
 
@@ -145,15 +254,20 @@ void AppCore::ScrollChanged(int row, std::int32_t value) {
     shell_.ShowOptions(options_);
     if (effect.replaceOverlays) Apply(follow_.OnSettingsChanged(shell_.Now()));
     for (const options::OverlayRestyle& restyle : effect.restyles)
-        shell_.StyleOverlay(restyle.overlay, settings_.OverlayAdjusts[restyle.element]);
+        Style(restyle.overlay, settings_.OverlayAdjusts[restyle.element]);
+    KeptChanged();
 }
 
 void AppCore::TomaFormulaChosen(int index) {
-    if (options::ChooseTomaFormula(options_, settings_, index).recalculate) Recalculate();
+    if (!options::ChooseTomaFormula(options_, settings_, index).recalculate) return;
+    Recalculate();
+    KeptChanged();
 }
 
 void AppCore::BsFormulaChosen(int index) {
-    if (options::ChooseBsFormula(options_, settings_, index).recalculate) Recalculate();
+    if (!options::ChooseBsFormula(options_, settings_, index).recalculate) return;
+    Recalculate();
+    KeptChanged();
 }
 
 // The angle box is rewritten under the new convention so the wind stays the
@@ -162,7 +276,9 @@ void AppCore::AngleConventionChosen(int index) {
     options::ChoiceEffect effect =
         options::ChooseAngleConvention(options_, settings_, index, BoxText(mainform::kAngleText));
     if (effect.angleText) SetBox(mainform::kAngleText, std::move(*effect.angleText));
-    if (effect.recalculate) Recalculate();
+    if (!effect.recalculate) return;
+    Recalculate();
+    KeptChanged();
 }
 
 }  // namespace quib::app

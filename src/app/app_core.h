@@ -16,6 +16,8 @@
 #include "base/settings.h"
 #include "options/options_rules.h"
 #include "overlay/follow_schedule.h"
+#include "settings/save_schedule.h"
+#include "settings/settings_file.h"
 
 namespace quib::app {
 
@@ -25,9 +27,13 @@ public:
             const overlay::FollowSchedule::Periods& followPeriods = {});
 
     // Start-up, once the windows exist: start values in every box and
-    // setting, placeholders in the rows, the overlays styled and placed over
-    // the game window.
-    void Start();
+    // setting, then what was kept from the last run, placeholders in the
+    // rows, the overlays styled and placed over the game window.
+    void Start(const settings::SavedSettings& saved = {});
+    // What the platform registers hotkey id 0 or 1 as.
+    settings::Hotkey HotkeyKey(int id) const;
+    // Something to tell about the settings file, once.
+    void SettingsNotice(std::string_view message);
     // After the hotkeys were registered: the ids another program holds are
     // told to the player once.
     void HotkeysRegistered(std::span<const int> takenIds);
@@ -60,8 +66,19 @@ public:
     void AngleConventionChosen(int index);
     // The options dialog's own About button.
     void AboutToggled();
+    // A hotkey field of the options dialog holds a new key (hotkey control
+    // word: virtual key in the low byte, modifier flags above).
+    void HotkeyChosen(int id, std::uint16_t key);
+
+    // The main window was moved to this outer top-left corner.
+    void WindowMoved(Point corner);
+    // The save timer fired.
+    void SaveDue();
+    // Shut-down: the kept settings go to the file.
+    void Closing();
 
     const Settings& CurrentSettings() const { return settings_; }
+    const settings::SavedSettings& Kept() const { return saved_; }
     // The game window the overlays follow now (0 for none).
     overlay::WindowId FollowedGame() const { return follow_.GameToObserve(); }
     const std::string& BoxText(int textNumber) const { return inputs_[static_cast<std::size_t>(textNumber - 1)]; }
@@ -71,6 +88,10 @@ private:
     void Recalculate();
     void SetBox(int textNumber, std::string text);
     overlay::GameSighting SeeGame();
+    void Style(OverlayId overlay, const OverlayAdjust& record);
+    void KeptChanged();
+    void Save();
+    void ShowHotkeys();
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
 
@@ -79,6 +100,8 @@ private:
     std::array<std::string, mainform::kInputCount> inputs_;
     options::OptionsDialogState options_;
     overlay::FollowSchedule follow_;
+    settings::SavedSettings saved_;  // what is kept between runs
+    settings::SaveSchedule saveSchedule_;
 };
 
 }  // namespace quib::app

@@ -2,12 +2,16 @@
 
 #include <commctrl.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/version.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
+#include "win32/unique_handle.h"
 
 namespace quib {
 namespace {
@@ -22,18 +26,22 @@ Point CursorPosition() {
 
 }  // namespace
 
-Application::Application(HINSTANCE instance, RunOptions options)
-    : instance_(instance), options_(std::move(options)) {}
+Application::Application(HINSTANCE instance, settings::SettingsStore& store, RunOptions options)
+    : instance_(instance), store_(store), options_(std::move(options)) {}
 
 Application::~Application() = default;
 
 int Application::Run(int showCommand) {
+    // Read before any window appears.
+    const settings::LoadOutcome loaded = store_.Load();
     const win32::ScreenDc screen;
     core_.emplace(*this, TwipsPerPixel(screen.Caps(LOGPIXELSX)), TwipsPerPixel(screen.Caps(LOGPIXELSY)),
                   options_.followPeriods);
     const Settings& settings = core_->CurrentSettings();
 
-    main_.emplace(instance_, *this, settings.TwipsX, settings.TwipsY);
+    std::optional<POINT> corner;
+    if (loaded.saved.windowPosition) corner = POINT{loaded.saved.windowPosition->x, loaded.saved.windowPosition->y};
+    main_.emplace(instance_, *this, settings.TwipsX, settings.TwipsY, corner);
     if (!main_->Exists()) {
         // Nothing can be shown or typed without it: say so and end.
         ::MessageBoxW(nullptr, win32::Widen(kNoMainWindow).c_str(), win32::Widen(kAppTitle).c_str(),
@@ -46,12 +54,18 @@ int Application::Run(int showCommand) {
     optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
     about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY);
     gameHooks_.emplace(*this);
-    core_->Start();
+    core_->Start(loaded.saved);
     AimHooks();
-    hotkeys_.emplace(main_->Handle());
+    std::array<hotkey::HotkeyBindingKey, 2> keys{};
+    for (int id = 0; id < 2; ++id) {
+        const settings::Hotkey key = core_->HotkeyKey(id);
+        keys[static_cast<std::size_t>(id)] = {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
+    }
+    hotkeys_.emplace(main_->Handle(), keys);
 
     main_->Show(showCommand);
     core_->HotkeysRegistered(hotkeys_->TakenIds());
+    core_->SettingsNotice(loaded.message);
 
     MSG msg{};
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -94,6 +108,12 @@ void Application::OnOverlayLost() {
     if (overlays_) core_->OverlayLost();
 }
 
+void Application::OnSaveDue() { core_->SaveDue(); }
+
+void Application::OnMoved() {
+    if (const std::optional<POINT> corner = main_->RestingCorner()) core_->WindowMoved({corner->x, corner->y});
+}
+
 void Application::OnGameEvent(overlay::GameEvent event) {
     if (!overlays_) return;
     core_->GameEvent(event);
@@ -118,6 +138,8 @@ void Application::AimHooks() {
 // Shut-down: the overlays, the options dialog and the About box go, then
 // both hotkeys are released while the main window still exists.
 void Application::OnClosing() {
+    OnMoved();  // where the window stands now, wherever it was put
+    core_->Closing();
     gameHooks_.reset();
     overlays_.reset();
     if (optionsDialog_) optionsDialog_->Unload();
@@ -132,6 +154,7 @@ void Application::TomaFormulaChosen(int index) { core_->TomaFormulaChosen(index)
 void Application::BsFormulaChosen(int index) { core_->BsFormulaChosen(index); }
 void Application::AngleConventionChosen(int index) { core_->AngleConventionChosen(index); }
 void Application::AboutToggled() { core_->AboutToggled(); }
+void Application::HotkeyChosen(int id, std::uint16_t key) { core_->HotkeyChosen(id, key); }
 
 void Application::ShowBoxText(int textNumber, std::string_view text) {
     if (main_ && main_->Exists()) main_->SetText(textNumber, text);
@@ -179,10 +202,46 @@ void Application::TellPlayer(std::string_view message) {
                   MB_OK | MB_ICONWARNING);
 }
 
+bool Application::ChangeHotkey(int id, settings::Hotkey key) {
+    return hotkeys_ && hotkeys_->Change(id, {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)});
+}
+
+std::string Application::WriteSettings(const settings::SavedSettings& saved) { return store_.Save(saved); }
+
+void Application::SetSaveTimer(int delayMs) {
+    if (main_) main_->SetSaveTimer(delayMs);
+}
+
+namespace {
+
+// The running Quib's main window may not exist yet when both were started
+// together: it is looked for a little while.
+void BringRunningQuibToFront() {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (HWND running = ::FindWindowW(MainWindow::kClassName, nullptr)) {
+            if (::IsIconic(running)) ::ShowWindow(running, SW_RESTORE);
+            ::SetForegroundWindow(running);
+            return;
+        }
+        ::Sleep(50);
+    }
+}
+
+}  // namespace
+
 int RunQuib(HINSTANCE instance, int showCommand, RunOptions options) {
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    // Named per session; the system drops it with the last process holding
+    // it, so a Quib that was killed leaves nothing behind to block a start.
+    const win32::UniqueKernelHandle running(::CreateMutexW(nullptr, FALSE, L"Local\\Quib.Running"));
+    if (running && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        BringRunningQuibToFront();
+        return 0;
+    }
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_HOTKEY_CLASS};
     ::InitCommonControlsEx(&controls);
-    Application app(instance, std::move(options));
+    const std::vector<std::string> arguments = settings::CommandLineArguments();
+    settings::SettingsStore store(arguments);
+    Application app(instance, store, std::move(options));
     return app.Run(showCommand);
 }
 

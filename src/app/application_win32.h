@@ -16,6 +16,7 @@
 #include "options/options_dialog_win32.h"
 #include "overlay/game_window_win32.h"
 #include "overlay/overlay_windows_win32.h"
+#include "settings/settings_store_win32.h"
 
 namespace quib {
 
@@ -32,7 +33,8 @@ class Application final : public app::Shell,
                           public overlay::GameEventSink,
                           public overlay::OverlayWindowEvents {
 public:
-    explicit Application(HINSTANCE instance, RunOptions options = {});
+    // The settings come from and go to the store's file.
+    Application(HINSTANCE instance, settings::SettingsStore& store, RunOptions options = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -50,6 +52,8 @@ private:
     void OnTimerTick() override;
     void OnHotkey(std::uint64_t id) override;
     void OnOverlayLost() override;
+    void OnSaveDue() override;
+    void OnMoved() override;
     void OnClosing() override;
 
     // GameEventSink
@@ -71,6 +75,7 @@ private:
     void BsFormulaChosen(int index) override;
     void AngleConventionChosen(int index) override;
     void AboutToggled() override;
+    void HotkeyChosen(int id, std::uint16_t key) override;
 
     // app::Shell
     void ShowBoxText(int textNumber, std::string_view text) override;
@@ -85,8 +90,12 @@ private:
     bool ToggleForm(app::Form form) override;
     void ShowOptions(const options::OptionsDialogState& state) override;
     void TellPlayer(std::string_view message) override;
+    bool ChangeHotkey(int id, settings::Hotkey key) override;
+    std::string WriteSettings(const settings::SavedSettings& saved) override;
+    void SetSaveTimer(int delayMs) override;
 
     HINSTANCE instance_;
+    settings::SettingsStore& store_;
     RunOptions options_;
     std::optional<app::AppCore> core_;
     std::optional<MainWindow> main_;
@@ -99,7 +108,11 @@ private:
     std::optional<overlay::GameWindowHooks> gameHooks_;
 };
 
-// The whole program from wWinMain: common controls, then the application.
+// The whole program from wWinMain. A Quib already running in this session is
+// brought to the front instead, and this one ends with 0 before it takes a
+// hotkey or makes a window. Then the settings file named on the command line
+// (--settings PATH), beside quib.exe or in the user's folder, the common
+// controls and the application.
 int RunQuib(HINSTANCE instance, int showCommand, RunOptions options = {});
 
 }  // namespace quib

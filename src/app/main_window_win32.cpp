@@ -10,6 +10,9 @@ namespace quib {
 namespace {
 
 constexpr UINT_PTR kOverlayTimerId = 1;
+constexpr UINT_PTR kSaveTimerId = 2;
+// No number needs more; a paste of a whole file would make the box crawl.
+constexpr WPARAM kInputLimit = 64;
 constexpr UINT kOverlayLostMessage = WM_APP + 1;
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
@@ -22,7 +25,8 @@ bool IsResultRow(int id) {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY)
+MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY,
+                       std::optional<POINT> corner)
     : instance_(instance), events_(events), twipsX_(twipsX), twipsY_(twipsY) {
     win32::RegisterObjectClass<MainWindow>(
         instance, kClassName,
@@ -34,8 +38,16 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
     ::AdjustWindowRectEx(&outer, kMainStyle, FALSE, 0);
     const std::wstring caption = win32::Widen(mainform::kCaption);
     // The window procedure takes ownership of the handle at WM_NCCREATE.
-    HWND hwnd = ::CreateWindowExW(0, kClassName, caption.c_str(), kMainStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    if (corner) {
+        // A screen unplugged since the last run leaves the window where
+        // Windows puts a new one.
+        const RECT wanted{corner->x, corner->y, corner->x + width, corner->y + height};
+        if (::MonitorFromRect(&wanted, MONITOR_DEFAULTTONULL) == nullptr) corner.reset();
+    }
+    HWND hwnd = ::CreateWindowExW(0, kClassName, caption.c_str(), kMainStyle, corner ? corner->x : CW_USEDEFAULT,
+                                  corner ? corner->y : CW_USEDEFAULT, width, height, nullptr, nullptr, instance,
                                   this);
     if (hwnd == nullptr) return;
 
@@ -65,6 +77,7 @@ void MainWindow::CreateControls() {
     for (int i = 0; i < mainform::kInputCount; ++i) {
         boxes_[i] = CreateChild(WC_EDITW, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                                 mainform::InputBoxRect(i), mainform::TextId(i + 1));
+        ::SendMessageW(boxes_[i], EM_SETLIMITTEXT, kInputLimit, 0);
     }
     CreateChild(WC_BUTTONW, mainform::kCommand1Caption, WS_TABSTOP | BS_PUSHBUTTON, 0, mainform::kCommand1Rect,
                 mainform::kCommand1Id);
@@ -120,6 +133,21 @@ void MainWindow::SetTimerPeriod(int periodMs) {
         return;
     }
     timerPeriodMs_ = ::SetTimer(window_.get(), kOverlayTimerId, static_cast<UINT>(periodMs), nullptr) != 0 ? periodMs : 0;
+}
+
+void MainWindow::SetSaveTimer(int delayMs) {
+    if (!window_) return;
+    if (delayMs > 0)
+        ::SetTimer(window_.get(), kSaveTimerId, static_cast<UINT>(delayMs), nullptr);
+    else
+        ::KillTimer(window_.get(), kSaveTimerId);
+}
+
+std::optional<POINT> MainWindow::RestingCorner() const {
+    if (!window_ || ::IsIconic(window_.get()) || ::IsZoomed(window_.get())) return std::nullopt;
+    RECT r{};
+    if (!::GetWindowRect(window_.get(), &r)) return std::nullopt;
+    return POINT{r.left, r.top};
 }
 
 void MainWindow::PostOverlayLost() {
@@ -193,7 +221,15 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             events_.OnTimerTick();
             return 0;
         }
+        if (wParam == kSaveTimerId) {
+            ::KillTimer(hwnd, kSaveTimerId);  // once
+            events_.OnSaveDue();
+            return 0;
+        }
         break;
+    case WM_EXITSIZEMOVE:
+        events_.OnMoved();
+        return 0;
     case kOverlayLostMessage:
         events_.OnOverlayLost();
         return 0;
@@ -205,6 +241,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             ::KillTimer(hwnd, kOverlayTimerId);
             timerPeriodMs_ = 0;
         }
+        ::KillTimer(hwnd, kSaveTimerId);
         events_.OnClosing();
         ::PostQuitMessage(0);
         return 0;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     virtual void OnTimerTick() = 0;
     virtual void OnHotkey(std::uint64_t id) = 0;  // the whole message parameter
     virtual void OnOverlayLost() = 0;  // an overlay window was closed from outside
+    virtual void OnSaveDue() = 0;      // the save timer fired
+    virtual void OnMoved() = 0;        // the player finished moving the window
     virtual void OnClosing() = 0;  // before the window goes away
 protected:
     ~MainWindowEvents() = default;
@@ -28,7 +31,10 @@ protected:
 
 class MainWindow {
 public:
-    MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY);
+    // corner: where the window's outer top-left goes, when it is on a
+    // screen; else where Windows puts a new window.
+    MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY,
+               std::optional<POINT> corner = std::nullopt);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -52,6 +58,11 @@ public:
     // Reported in a later turn of the message loop: the overlay is gone
     // from inside its own destruction, too early to make it again.
     void PostOverlayLost();
+    // The save timer fires once, delayMs from now; 0 or less: not at all.
+    void SetSaveTimer(int delayMs);
+    // The outer top-left corner while the window is neither minimized nor
+    // maximized.
+    std::optional<POINT> RestingCorner() const;
 
     static constexpr const wchar_t* kClassName = L"QuibMain";
 

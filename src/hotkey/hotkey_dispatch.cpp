@@ -17,14 +17,15 @@ HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings) {
     }
 }
 
-std::string HotkeyTakenMessage(std::span<const int> takenIds) {
+std::string HotkeyTakenMessage(std::span<const int> takenIds, std::span<const std::string> keyNames) {
     std::string lines;
     for (const HotkeyBinding& binding : kHotkeys) {
         if (std::find(takenIds.begin(), takenIds.end(), binding.id) == takenIds.end()) {
             continue;
         }
         lines += "\n・";
-        lines += binding.keyName;
+        const auto id = static_cast<std::size_t>(binding.id);
+        lines += id < keyNames.size() ? keyNames[id] : std::string(binding.keyName);
         lines += " キー: ";
         lines += binding.lostFeature;
     }

@@ -43,6 +43,7 @@ HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings);
 // The one start-up message for the hotkeys that could not be registered
 // (their ids), naming each key and what will not work; empty when every
 // registration succeeded. Ids outside the table are ignored.
-std::string HotkeyTakenMessage(std::span<const int> takenIds);
+// keyNames, when given, names the keys the player chose instead (by id).
+std::string HotkeyTakenMessage(std::span<const int> takenIds, std::span<const std::string> keyNames = {});
 
 }  // namespace quib::hotkey

@@ -137,6 +137,12 @@ void OptionsDialog::CreateControls() {
     CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, separator, kSeparatorId);
     createList(kTomaFormulaListId, kTomaFormulaListPos, kTomaFormulaItems);
     createList(kBsFormulaListId, kBsFormulaListPos, kBsFormulaItems);
+    for (int id = 0; id < kHotkeyRowCount; ++id) {
+        CreateChild(WC_STATICW, kHotkeyLabels[id], SS_LEFT, 0, kHotkeyLabelPos[id], kFirstHotkeyLabelId + id);
+        hotkeyFields_[id] = CreateChild(HOTKEY_CLASSW, "", WS_TABSTOP, WS_EX_CLIENTEDGE, kHotkeyFieldPos[id],
+                                        kFirstHotkeyFieldId + id);
+        CreateChild(WC_STATICW, "", SS_LEFT, 0, kHotkeyNotePos[id], kFirstHotkeyNoteId + id);
+    }
     CreateChild(WC_BUTTONW, kHideButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kHideButtonPos, kHideButtonId);
     CreateChild(WC_BUTTONW, kAboutButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kAboutButtonPos, kAboutButtonId);
 }
@@ -144,6 +150,13 @@ void OptionsDialog::CreateControls() {
 void OptionsDialog::ShowState(const OptionsDialogState& state) {
     state_ = state;
     if (!IsLoaded()) return;
+    showing_ = true;
+    for (int id = 0; id < kHotkeyRowCount; ++id) {
+        if (::SendMessageW(hotkeyFields_[id], HKM_GETHOTKEY, 0, 0) != state_.hotkeys[id])
+            ::SendMessageW(hotkeyFields_[id], HKM_SETHOTKEY, state_.hotkeys[id], 0);
+        win32::SetTextUtf8(::GetDlgItem(window_, kFirstHotkeyNoteId + id), state_.hotkeyNotes[id]);
+    }
+    showing_ = false;
     auto select = [&](int id, int index) { ::SendMessageW(::GetDlgItem(window_, id), CB_SETCURSEL, index, 0); };
     select(kChartListId, state_.chart);
     select(kAngleConventionListId, state_.angleConvention);
@@ -214,6 +227,14 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 OnListChosen(id, static_cast<int>(index));
                 return 0;
             }
+            if (code == EN_CHANGE && id >= kFirstHotkeyFieldId && id < kFirstHotkeyFieldId + kHotkeyRowCount) {
+                if (!showing_) {
+                    const auto key = static_cast<std::uint16_t>(
+                        ::SendMessageW(reinterpret_cast<HWND>(lParam), HKM_GETHOTKEY, 0, 0));
+                    host_.HotkeyChosen(id - kFirstHotkeyFieldId, key);
+                }
+                return 0;
+            }
             if (code == BN_CLICKED && id == kHideButtonId) {
                 Hide();
                 return 0;
@@ -237,6 +258,7 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 void OptionsDialog::OnUnloaded() {
     boxes_ = {};
     scrolls_ = {};
+    hotkeyFields_ = {};
 }
 
 }  // namespace quib::options

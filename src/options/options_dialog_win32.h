@@ -30,6 +30,9 @@ public:
     virtual void TomaFormulaChosen(int index) = 0;
     virtual void BsFormulaChosen(int index) = 0;
     virtual void AngleConventionChosen(int index) = 0;
+    // A hotkey field now holds this key (hotkey control word: virtual key in
+    // the low byte, modifier flags above).
+    virtual void HotkeyChosen(int id, std::uint16_t key) = 0;
     virtual void AboutToggled() = 0;
 
 protected:
@@ -46,6 +49,9 @@ inline constexpr int kFirstRowLabelId = 1010;       // Label1(0..2)
 inline constexpr int kFirstRowBoxId = 1020;         // Text1(0..2)
 inline constexpr int kFirstRowScrollId = 1030;      // HScroll1(0..2)
 inline constexpr int kSeparatorId = 1040;           // Line1
+inline constexpr int kFirstHotkeyLabelId = 1060;    // by hotkey id
+inline constexpr int kFirstHotkeyFieldId = 1070;
+inline constexpr int kFirstHotkeyNoteId = 1080;
 inline constexpr int kHideButtonId = 1051;          // Command1, outside the client area
 inline constexpr int kAboutButtonId = 1052;         // Command2, outside the client area
 
@@ -81,6 +87,8 @@ private:
     OptionsDialogState state_;  // what is shown
     std::array<HWND, kRowCount> boxes_{};
     std::array<HWND, kRowCount> scrolls_{};
+    std::array<HWND, kHotkeyRowCount> hotkeyFields_{};
+    bool showing_ = false;  // the fields are being set from the state
 };
 
 }  // namespace quib::options

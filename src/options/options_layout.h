@@ -18,9 +18,10 @@ struct ScrollRange {
 
 inline constexpr const char* kCaption = "ｵﾌﾟｼｮﾝ";
 
-// Client area: 103 by 254 pixels at 15 twips per pixel.
+// Client area: 103 by 381 pixels at 15 twips per pixel (the hotkey rows
+// below the formula lists made it taller; nothing above them moved).
 inline constexpr int kClientWidthTwips = 1545;
-inline constexpr int kClientHeightTwips = 3810;
+inline constexpr int kClientHeightTwips = 5715;
 
 // The chart list: index k edits element k of OverlayAdjusts (0: all four
 // overlays, 1..4: the protractor, the tick scale, the grid, the long ruler).
@@ -67,5 +68,25 @@ inline constexpr int kSeparatorRightTwips = 1440;
 inline constexpr int kSeparatorTopTwips = 3000;
 inline constexpr TwipsRect kTomaFormulaListPos{120, 3120, 1335, 300};
 inline constexpr TwipsRect kBsFormulaListPos{120, 3480, 1335, 300};
+
+// The two hotkey rows: a caption, the key in a hotkey control, and a note
+// that is empty unless the key the player chose is held by another program.
+inline constexpr int kHotkeyRowCount = 2;  // by hotkey id: 0 show/hide, 1 measure
+inline constexpr std::array<const char*, kHotkeyRowCount> kHotkeyLabels{"表示切替", "風向測定"};
+inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyLabelPos{{
+    {120, 3840, 1335, 255},
+    {120, 4740, 1335, 255},
+}};
+inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyFieldPos{{
+    {120, 4110, 1335, 300},
+    {120, 5010, 1335, 300},
+}};
+inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyNotePos{{
+    {120, 4440, 1335, 255},
+    {120, 5340, 1335, 255},
+}};
+// Shown under a row whose chosen key another program holds; the key that
+// works stays the one shown in the field.
+inline constexpr const char* kHotkeyTakenNote = "は使用中です";
 
 }  // namespace quib::options

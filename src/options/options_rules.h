@@ -25,6 +25,11 @@ struct OptionsDialogState {
     int angleConvention = 0;                     // 0 "風角1": angle typed as is; 1 "風角2": 90 minus it
     int tomaFormula = 2;                         // index into kTomaFormulaItems
     int bsFormula = 0;                           // index into kBsFormulaItems
+    // The two hotkeys as a hotkey control holds them: the virtual key in the
+    // low byte, the control's modifier flags (1 Shift, 2 Ctrl, 4 Alt) above.
+    std::array<std::uint16_t, kHotkeyRowCount> hotkeys{0x14, 0x78};
+    // Under each hotkey: empty, or which key was refused as taken.
+    std::array<std::string, kHotkeyRowCount> hotkeyNotes{};
 
     friend bool operator==(const OptionsDialogState&, const OptionsDialogState&) = default;
 };

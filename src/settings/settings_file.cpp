@@ -189,14 +189,23 @@ public:
         if (SameName(section, kMainSection)) return ReadMain(name, value);
         if (SameName(section, kOptionsSection)) return ReadOptions(name, value);
         if (SameName(section, kHotkeysSection)) return ReadHotkeys(name, value);
-        for (std::size_t k = 0; k < kOverlaySections.size(); ++k)
-            if (SameName(section, kOverlaySections[k])) return ReadOverlay(saved_.overlayAdjusts[k], name, value);
+        for (std::size_t k = 0; k < kOverlaySections.size(); ++k) {
+            if (!SameName(section, kOverlaySections[k])) continue;
+            if (k > 0 && SameName(name, "shown")) {
+                shown_[k - 1] = ParseInRange(value, 0, kAlphaMax);
+                return true;
+            }
+            return ReadOverlay(saved_.overlayAdjusts[k], name, value);
+        }
         return false;
     }
 
-    // Half a position is no position.
+    // Half a position is no position. An overlay whose shown opacity is
+    // missing or unreadable shows its own.
     void Finish() {
         if (windowX_.good && windowY_.good) saved_.windowPosition = WindowPosition{windowX_.value, windowY_.value};
+        for (std::size_t i = 0; i < shown_.size(); ++i)
+            saved_.shownAlpha[i] = shown_[i].value_or(saved_.overlayAdjusts[i + 1].Alpha);
     }
 
 private:
@@ -270,6 +279,7 @@ private:
     }
 
     SavedSettings& saved_;
+    std::array<std::optional<std::int32_t>, kOverlayCount> shown_{};
     Coordinate windowX_;
     Coordinate windowY_;
 };
@@ -331,6 +341,7 @@ std::string SerializeAll(const SavedSettings& saved, std::span<const KeptLine> k
         AppendValue(out, "alpha", std::to_string(adjust.Alpha));
         AppendValue(out, "x", std::to_string(adjust.OffsetX));
         AppendValue(out, "y", std::to_string(adjust.OffsetY));
+        if (k > 0) AppendValue(out, "shown", std::to_string(saved.shownAlpha[k - 1]));
         AppendKeptOf(out, kOverlaySections[k], kept);
     }
 

@@ -65,6 +65,10 @@ struct SavedSettings {
     std::int16_t bsFormula = 0;    // 0..1: "素BS式1", "素BS式2"
     bool angleMode = true;         // true: "風角1", false: "風角2"
     std::optional<WindowPosition> windowPosition;  // none: where the system puts a new window
+    // The opacity each overlay showed (OverlayId order): the whole group's
+    // slider sets all four, a chart's slider only its own, so this is
+    // whichever of the two was applied last.
+    std::array<std::int32_t, kOverlayCount> shownAlpha{100, 100, 100, 100};
     Hotkey toggleOverlays{20, 0};  // Caps Lock
     Hotkey measureWind{120, 0};    // F9
 

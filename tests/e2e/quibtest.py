@@ -484,6 +484,7 @@ class E2ETestCase(unittest.TestCase):
     """Base class: a driver per test and clean-up of everything started."""
 
     session = None
+    _settings_files = 0
 
     @classmethod
     def setUpClass(cls):
@@ -533,10 +534,26 @@ class E2ETestCase(unittest.TestCase):
         args = [] if x is None else ["--pos", str(x), str(y)]
         return self.start_program(game_window_exe(), *args, window_class="KORVAL")
 
-    def start_quib(self):
-        """Starts quib.exe; returns a QuibMain once its main window is visible."""
-        program = self.start_program(quib_exe(), window_class=QuibMain.WINDOW_CLASS)
+    def start_quib(self, settings=None, *args):
+        """Starts quib.exe; returns a QuibMain once its main window is visible.
+
+        Every start keeps its settings in a file of its own (a new one unless
+        a path is given), so no test sees what another one left behind."""
+        if settings is None:
+            settings = self.fresh_settings_path()
+        program = self.start_program(quib_exe(), "--settings", wine_path(settings), *args,
+                                     window_class=QuibMain.WINDOW_CLASS)
         return QuibMain(self.driver, program.pid, program.hwnd)
+
+    def fresh_settings_path(self):
+        """A settings file path no Quib has used yet (the file does not exist)."""
+        folder = self.session.state_dir / "settings"
+        folder.mkdir(exist_ok=True)
+        E2ETestCase._settings_files += 1
+        path = folder / f"{self.id()}-{os.getpid()}-{E2ETestCase._settings_files}.ini"
+        if path.exists():
+            path.unlink()
+        return path
 
     def focus(self, hwnd, what="the window"):
         """Gives hwnd the keyboard focus and waits until its top-level window

@@ -123,7 +123,8 @@ class OptionsDialogTest(DialogsTestCase):
         info = self.driver.info(dialog)
         self.assertEqual(info["window"]["title"], "ｵﾌﾟｼｮﾝ")
         left, top, right, bottom = info["client"]
-        self.assertEqual((right - left, bottom - top), (103, 254))
+        # 254 pixels high before the two hotkey rows were added below.
+        self.assertEqual((right - left, bottom - top), (103, 381))
         # Owned by the main window, hence no taskbar button; a fixed frame
         # with a close box only.
         self.assertEqual(info["owner"], quib.hwnd)
@@ -150,9 +151,10 @@ class OptionsDialogTest(DialogsTestCase):
         dialog = self.show_options(quib)
         self.assertEqual(self.shown_choices(dialog), ["全体図", "100", "0", "0", "風角1", "トマ公式3", "素BS式2"])
 
-        # The two buttons out of sight follow the last list in the Tab order:
-        # the first hides the dialog, the second shows the About box.
-        self.press_in(dialog, BS_LIST, "tab", "tab", "space")
+        # The two buttons out of sight follow the last list and the two
+        # hotkey fields in the Tab order: the first hides the dialog, the
+        # second shows the About box.
+        self.press_in(dialog, BS_LIST, "tab", "tab", "tab", "tab", "space")
         wait_until(lambda: (self.window_of(quib, "QuibAbout") or {}).get("visible"), message="the About box shown")
         self.press_in(dialog, ABOUT_BUTTON, "shift+tab", "space")
         wait_until(lambda: not self.options_window(quib)["visible"], message="the dialog hidden by its own button")

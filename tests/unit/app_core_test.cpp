@@ -44,6 +44,19 @@ public:
         log.push_back("style" + std::to_string(overlay) + "=" + std::to_string(record.Alpha));
     }
     void RaiseOverlays() override { log.push_back("raise"); }
+    std::vector<settings::SavedSettings> written;
+    int saveTimerMs = overlay::kNoTimer;
+    bool hotkeyFree = true;
+
+    bool ChangeHotkey(int id, settings::Hotkey key) override {
+        log.push_back("hotkey" + std::to_string(id) + "=" + settings::HotkeyText(key) + (hotkeyFree ? "" : " taken"));
+        return hotkeyFree;
+    }
+    std::string WriteSettings(const settings::SavedSettings& saved) override {
+        written.push_back(saved);
+        return {};
+    }
+    void SetSaveTimer(int delayMs) override { saveTimerMs = delayMs; }
     overlay::Millis Now() override { return now; }
     overlay::GameSighting SeeGame(overlay::WindowId) override { return game; }
     void SetFollowTimer(int periodMs) override { timerMs = periodMs; }
@@ -262,6 +275,105 @@ TEST_F(AppSession, TakenHotkeysAreToldOnceAndNothingWhenAllAreFree) {
     const std::vector<std::string> log = shell.Take();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("F9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quib::app
+
+namespace quib::app {
+namespace {
+
+TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    settings::SavedSettings saved;
+    saved.pmaxText = "230";
+    saved.tomaFormula = 0;
+    saved.angleMode = false;
+    saved.overlayAdjusts[AdjustOf(kProtractor)].Alpha = 160;
+    saved.overlayAdjusts[kGroupAdjust].Alpha = 40;
+    saved.shownAlpha = {160, 40, 40, 40};
+    saved.toggleOverlays = {0x77, settings::kModCtrl};
+    core.Start(saved);
+
+    const std::vector<std::string> log = shell.Take();
+    const std::vector<std::string> start(log.begin(), log.begin() + 12);
+    EXPECT_EQ(start, (std::vector<std::string>{"box1=210", "box2=0", "box3=1", "box4=0", "box5=100", "box6=0",
+                                               "box7=230", "rows", "style0=160", "style1=40", "style2=40",
+                                               "style3=40"}));
+    EXPECT_EQ(core.CurrentSettings().TomaFormula, 0);
+    EXPECT_FALSE(core.CurrentSettings().AngleMode);
+    EXPECT_TRUE(core.CurrentSettings().OverlayOn);  // never kept
+    EXPECT_EQ(core.HotkeyKey(0), (settings::Hotkey{0x77, settings::kModCtrl}));
+    EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0277);
+    EXPECT_EQ(shell.rows, calc::PlaceholderRows());
+}
+
+TEST(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtExit) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.OptionsLoaded();
+    EXPECT_TRUE(shell.written.empty());  // starting changes nothing
+
+    core.ScrollChanged(0, 41);  // the whole group's opacity, dragged
+    ASSERT_EQ(shell.written.size(), 1u);
+    shell.now += 50;
+    core.ScrollChanged(0, 42);
+    shell.now += 50;
+    core.ScrollChanged(0, 43);
+    EXPECT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.saveTimerMs, 150);
+
+    shell.now += 150;
+    core.SaveDue();
+    ASSERT_EQ(shell.written.size(), 2u);
+    EXPECT_EQ(shell.written.back().overlayAdjusts[kGroupAdjust].Alpha, 43);
+    EXPECT_EQ(shell.written.back().shownAlpha, (std::array<std::int32_t, kOverlayCount>{43, 43, 43, 43}));
+    EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+
+    // A chart's own slider sets only its overlay: whichever came last wins.
+    shell.now += 1000;
+    core.ChartChosen(2);  // "ゲージ図"
+    core.ScrollChanged(0, 200);
+    core.BoxEdited(7, "250");
+    shell.now += 1000;
+    core.WindowMoved({300, 40});
+    core.Closing();
+    const settings::SavedSettings& last = shell.written.back();
+    EXPECT_EQ(last.shownAlpha, (std::array<std::int32_t, kOverlayCount>{43, 200, 43, 43}));
+    EXPECT_EQ(last.pmaxText, "250");
+    EXPECT_EQ(last.windowPosition, (settings::WindowPosition{300, 40}));
+}
+
+TEST(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.OptionsLoaded();
+    shell.Take();
+
+    core.HotkeyChosen(0, 0x0200);  // Ctrl alone: no key yet
+    EXPECT_TRUE(shell.Take().empty());
+
+    shell.hotkeyFree = false;
+    core.HotkeyChosen(0, 0x0276);  // Ctrl+F7, held by another program
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=Ctrl+F7 taken", "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x14);  // Caps Lock still works
+    EXPECT_NE(shell.optionsShown.hotkeyNotes[0].find("Ctrl+F7"), std::string::npos);
+    EXPECT_TRUE(shell.written.empty());
+
+    shell.hotkeyFree = true;
+    core.HotkeyChosen(0, 0x0077);  // F8
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x77);
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[0], "");
+    ASSERT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x77, 0}));
+
+    const int taken[] = {0};
+    core.HotkeysRegistered(taken);  // told by the name the player chose
+    EXPECT_NE(shell.Take().back().find("F8"), std::string::npos);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ SavedSettings AllChanged() {
         s.overlayAdjusts[k].OffsetX = -1 - 10 * n;
         s.overlayAdjusts[k].OffsetY = 3 + 20 * n;
     }
+    s.shownAlpha = {50, 70, 50, 90};  // the protractor and the grid show the group's
     s.tomaFormula = 0;
     s.bsFormula = 1;
     s.angleMode = false;
@@ -97,6 +98,7 @@ TEST(SettingsFile, KeptPartOfTheProcessSettingsGoesBothWaysAndTheRestStays) {
     back.windowPosition = changed.windowPosition;
     back.toggleOverlays = changed.toggleOverlays;
     back.measureWind = changed.measureWind;
+    back.shownAlpha = changed.shownAlpha;  // what the windows show is not a setting
     TakeIntoSaved(settings, back);
     EXPECT_EQ(back, changed);
 }
@@ -164,6 +166,7 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
     expected.angleMode = false;
     expected.overlayAdjusts[3].Alpha = 0;
     expected.overlayAdjusts[3].OffsetY = 400;
+    expected.shownAlpha[kGrid] = 0;  // no shown opacity: its own
     expected.toggleOverlays = {120, kModCtrl | kModShift};
     expected.measureWind = {186, 0};
 
@@ -203,6 +206,8 @@ void ResetAngle(SavedSettings& s) { s.angleMode = SavedSettings{}.angleMode; }
 void ResetAlphaOfAll(SavedSettings& s) { s.overlayAdjusts[0].Alpha = OverlayAdjust{}.Alpha; }
 void ResetShiftXOfScale(SavedSettings& s) { s.overlayAdjusts[2].OffsetX = OverlayAdjust{}.OffsetX; }
 void ResetShiftYOfRuler(SavedSettings& s) { s.overlayAdjusts[4].OffsetY = OverlayAdjust{}.OffsetY; }
+// A missing or bad shown opacity is the overlay's own.
+void ResetShownOfProtractor(SavedSettings& s) { s.shownAlpha[kProtractor] = s.overlayAdjusts[AdjustOf(kProtractor)].Alpha; }
 void ResetToggle(SavedSettings& s) { s.toggleOverlays = SavedSettings{}.toggleOverlays; }
 void ResetMeasure(SavedSettings& s) { s.measureWind = SavedSettings{}.measureWind; }
 
@@ -230,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValueCase{"overlay.all", "alpha", "0x40", ResetAlphaOfAll},
                     BadValueCase{"overlay.scale", "x", "401", ResetShiftXOfScale},
                     BadValueCase{"overlay.ruler", "y", "-401", ResetShiftYOfRuler},
+                    BadValueCase{"overlay.protractor", "shown", "256", ResetShownOfProtractor},
+                    BadValueCase{"overlay.protractor", "shown", "", ResetShownOfProtractor},
                     BadValueCase{"hotkeys", "toggle", "F25", ResetToggle},
                     BadValueCase{"hotkeys", "toggle", "vk0", ResetToggle},
                     BadValueCase{"hotkeys", "toggle", "vk255", ResetToggle},
