@@ -187,5 +187,25 @@ class HotkeyTest(quibtest.E2ETestCase):
         self.assertEqual([w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]], [])
 
 
+    def test_a_chosen_toggle_key_works_and_caps_lock_no_longer_does(self):
+        settings = self.fresh_settings_path()
+        settings.write_text("[hotkeys]\ntoggle=F8\n", encoding="utf-8")
+        quib = self.start_quib(settings)
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="the four overlays shown")
+        self.assertTrue(self.hold_hotkey(DRIVER_CAPS_ID, VK_CAPITAL), "Caps Lock still held by Quib")
+        self.driver.call("unregisterhotkey", DRIVER_CAPS_ID)
+
+        self.press("F8")
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
+                       message="overlays after F8")
+        self.press("F8")
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="overlays after a second F8")
+        # F9 still measures: the other key is untouched.
+        self.driver.set_cursor(*self.spot(30, -30))
+        self.press("F9")
+        wait_until(lambda: quib.box_text(4) != "0", message="F9 measured")
+
 if __name__ == "__main__":
     quibtest.main()

@@ -53,6 +53,10 @@ class MainWindowTest(quibtest.E2ETestCase):
         self.expect_rows(["210", "0", "2", "0", "100", "0", "260"], "rows after typing 2 into the wind box")
         self.assertEqual(self.quib.box_text(3), "2")
 
+    def test_full_width_digits_from_the_japanese_input_read_as_the_number(self):
+        self.driver.set_text(self.quib.box(1), "１２０")
+        self.expect_rows(["120", "0", "1", "0", "100", "0", "260"], "rows for a distance of １２０")
+
     def test_typing_into_pmax_changes_nothing_until_the_focus_leaves(self):
         self.type_into(3, "2")
         before = ["210", "0", "2", "0", "100", "0", "260"]

@@ -368,6 +368,7 @@ std::map<std::string, Command> Commands(Processes& processes, bool& quit) {
              return Ok().Add("start", static_cast<int>(LOWORD(sel))).Add("end", static_cast<int>(HIWORD(sel)));
          }},
         {"foreground", [](const Args&) { return Ok().Add("hwnd", Handle(::GetForegroundWindow())); }},
+        {"iconic", [](const Args& a) { return Ok().Add("iconic", ::IsIconic(Window(a, 0)) != FALSE); }},
         {"focus", [](const Args& a) { return FocusOf(Window(a, 0)); }},
         {"setfocus", [](const Args& a) { return SetFocusTo(Window(a, 0)); }},
         {"move", [](const Args& a) {

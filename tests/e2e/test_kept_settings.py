@@ -1,0 +1,164 @@
+"""What Quib keeps between runs, as a player meets it: the Pmax, a formula,
+an overlay's transparency and a chosen hotkey come back after a restart; a
+key another program holds is refused in the options dialog itself; a broken
+settings file is set aside and Quib starts from its start values, saying so
+once; a second quib.exe leaves the first one alone, in front; and a Quib
+killed while it writes leaves a file that still loads.
+
+Every start names its settings file (--settings), so the tests share none.
+"""
+
+import os
+import random
+import re
+import time
+
+import quibtest
+from quibtest import QuibMain, wait_for_value, wait_until, wine_path
+from test_options import ALPHA, BOXES, CHART_LIST, TOMA_LIST, DialogsTestCase
+
+HKM_SETHOTKEY = 0x0401
+HKM_GETHOTKEY = 0x0402
+WM_COMMAND = 0x0111
+EN_CHANGE = 0x0300
+HOTKEY_FIELDS = [1070, 1071]   # "表示切替", "風向測定"
+HOTKEY_NOTES = [1080, 1081]
+WM_SYSCOMMAND = 0x0112
+SC_MINIMIZE = 0xF020
+VK_F7, VK_F8 = 0x76, 0x77
+DRIVER_HOTKEY_ID = 9
+
+
+class KeptSettingsTest(DialogsTestCase):
+
+    def close_quib(self, quib):
+        """Closes the main window as the player does and waits for the exit."""
+        self.driver.close_window(quib.hwnd)
+        self.assertEqual(self.driver.wait(quib.pid), 0)
+
+    def hotkey(self, dialog, row):
+        return self.driver.send(self.driver.item(dialog, HOTKEY_FIELDS[row]), HKM_GETHOTKEY)
+
+    def message_boxes(self, quib):
+        return [w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]]
+
+    def test_pmax_formula_transparency_and_toggle_key_come_back_after_a_restart(self):
+        path = self.fresh_settings_path()
+        quib = self.start_quib(path)
+        self.driver.set_text(quib.box(7), "230")
+        dialog = self.show_options(quib)
+        self.choose(dialog, TOMA_LIST, 0)   # "トマ公式1"
+        self.choose(dialog, CHART_LIST, 1)  # "風角図"
+        self.release_thumb(dialog, ALPHA, 40)
+        self.press_in(dialog, HOTKEY_FIELDS[0], "f8")
+        wait_for_value(lambda: self.hotkey(dialog, 0), VK_F8, message="F8 in the show/hide field")
+        self.close_quib(quib)
+
+        text = path.read_bytes().decode("utf-8")
+        self.assertIn("pmax=230", text)
+        self.assertRegex(text, r"\[overlay\.protractor\]\r\nalpha=40\r\n")
+        self.assertIn("toggle=F8", text)
+
+        quib = self.start_quib(path)
+        self.assertEqual(quib.inputs(), ["210", "0", "1", "0", "100", "0", "230"])
+        overlays = self.overlays(quib)
+        self.assertEqual(self.alphas(overlays), [40, 100, 100, 100])
+        dialog = self.show_options(quib)
+        self.assertEqual(self.texts(dialog, [TOMA_LIST]), ["トマ公式1"])
+        self.choose(dialog, CHART_LIST, 1)
+        self.assertEqual(self.texts(dialog, [BOXES[ALPHA]]), ["40"])
+        self.assertEqual(self.hotkey(dialog, 0), VK_F8)
+        self.assertEqual(self.hotkey(dialog, 1), 0x78)  # F9, untouched
+
+    def test_a_key_another_program_holds_is_refused_in_the_dialog(self):
+        self.assertTrue(self.driver.call("registerhotkey", DRIVER_HOTKEY_ID, VK_F7)["registered"])
+        self.addCleanup(self.driver.call, "unregisterhotkey", DRIVER_HOTKEY_ID)
+        quib = self.start_quib()
+        dialog = self.show_options(quib)
+        note = self.driver.item(dialog, HOTKEY_NOTES[0])
+        self.assertEqual(self.driver.text(note), "")
+
+        # The key itself would go to the program that holds it, never to the
+        # field: what the field sends when it takes F7 is sent instead.
+        field = self.driver.item(dialog, HOTKEY_FIELDS[0])
+        self.driver.send(field, HKM_SETHOTKEY, VK_F7)
+        self.driver.send(dialog, WM_COMMAND, (EN_CHANGE << 16) | HOTKEY_FIELDS[0], field)
+        wait_for_value(lambda: self.driver.text(note), "F7 は使用中です", message="the note under the field")
+        self.assertEqual(self.hotkey(dialog, 0), 0x14)  # Caps Lock still works
+        self.assertEqual(self.message_boxes(quib), [])
+
+    def test_a_broken_file_is_set_aside_and_quib_starts_from_start_values_saying_so_once(self):
+        path = self.fresh_settings_path()
+        broken = b"[main]\r\npmax=230\r\n\x00\x01\x02 not text"
+        path.write_bytes(broken)
+        quib = self.start_quib(path)
+        box = wait_until(lambda: self.message_boxes(quib), message="the message about the file")
+        self.assertEqual(len(box), 1)
+        self.assertIn(f"{path.name}.bad", "".join(c["text"] for c in self.driver.children(box[0]["hwnd"])))
+        self.assertEqual(quib.inputs(), ["210", "0", "1", "0", "100", "0", "260"])
+        self.assertEqual(path.with_name(path.name + ".bad").read_bytes(), broken)
+
+        self.driver.close_window(box[0]["hwnd"])
+        wait_until(lambda: not self.message_boxes(quib), message="the message closed")
+        self.driver.set_text(quib.box(7), "240")
+        self.close_quib(quib)
+        self.assertIn("pmax=240", path.read_bytes().decode("utf-8"))
+        self.assertEqual(path.with_name(path.name + ".bad").read_bytes(), broken)
+
+    def test_a_second_quib_exe_ends_with_0_and_brings_the_first_to_the_front(self):
+        quib = self.start_quib()
+        self.driver.post(quib.hwnd, WM_SYSCOMMAND, SC_MINIMIZE)
+        wait_until(lambda: self.driver.info(quib.hwnd)["window"]["visible"] and
+                   self.driver.call("iconic", quib.hwnd)["iconic"], message="the first Quib minimized")
+
+        second = self.started(self.driver.start(quibtest.quib_exe(), "--settings",
+                                                wine_path(self.fresh_settings_path())))
+        self.assertEqual(self.driver.wait(second), 0)
+        self.assertEqual([w["hwnd"] for w in self.driver.windows(QuibMain.WINDOW_CLASS)], [quib.hwnd])
+        wait_until(lambda: not self.driver.call("iconic", quib.hwnd)["iconic"], message="the first Quib restored")
+        wait_for_value(self.driver.foreground, quib.hwnd, message="the first Quib in front")
+
+    def test_a_quib_killed_while_it_writes_leaves_a_file_that_loads(self):
+        """Kills quib.exe at random moments while a transparency slider moves;
+        the file left behind always holds the old or the new value in full."""
+        path = self.fresh_settings_path()
+        rng = random.Random(20261212)
+        writes = kills = 0
+        sent = {100}  # every alpha the file may hold
+        value = 100
+        while writes < int(os.environ.get("QUIB_KILL_TEST_WRITES", "200")):
+            quib = self.start_quib(path)
+            if kills:
+                # What the last run left loads: the dialog shows one of the values sent.
+                self.assertFalse(path.with_name(path.name + ".bad").exists(), "the file was set aside")
+                dialog = self.show_options(quib)
+                self.assertIn(int(self.texts(dialog, [BOXES[ALPHA]])[0]), sent)
+            else:
+                dialog = self.show_options(quib)
+            last = self.inode(path)
+            for _ in range(rng.randint(5, 25)):
+                value = 1 + (value + rng.randint(1, 120)) % 255
+                sent.add(value)
+                self.release_thumb(dialog, ALPHA, value)
+                time.sleep(rng.uniform(0.02, 0.15))  # a player's hand, not a machine's
+                now = self.inode(path)
+                if now != last:
+                    writes += 1
+                    last = now
+            self.driver.kill(quib.pid)  # TerminateProcess: no goodbye, perhaps mid-write
+            kills += 1
+            text = path.read_bytes().decode("utf-8")
+            self.assertTrue(text.rstrip().endswith(("measure=F9",)), f"a torn file after kill {kills}")
+            self.assertIn(int(re.search(r"\[overlay\.all\]\r\nalpha=(\d+)", text).group(1)), sent)
+        print(f"\nkill test: {writes} writes seen, {kills} kills, every file whole", flush=True)
+
+    @staticmethod
+    def inode(path):
+        try:
+            return os.stat(path).st_ino
+        except FileNotFoundError:
+            return None
+
+
+if __name__ == "__main__":
+    quibtest.main()
