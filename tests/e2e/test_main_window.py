@@ -57,6 +57,11 @@ class MainWindowTest(quibtest.E2ETestCase):
         self.driver.set_text(self.quib.box(1), "１２０")
         self.expect_rows(["120", "0", "1", "0", "100", "0", "260"], "rows for a distance of １２０")
 
+    def test_a_box_takes_at_most_64_typed_characters(self):
+        self.type_into(1, "1" * 70)
+        wait_for_value(lambda: len(self.quib.box_text(1)), 64, message="the length of Text1")
+        self.assertEqual(self.quib.box_text(1), "1" * 64)
+
     def test_typing_into_pmax_changes_nothing_until_the_focus_leaves(self):
         self.type_into(3, "2")
         before = ["210", "0", "2", "0", "100", "0", "260"]
