@@ -94,13 +94,13 @@ class HotkeyTest(quibtest.E2ETestCase):
         x, y = self.protractor_centre
         return x + right, y + down
 
-    def assert_caps_lock_hides_then_shows_overlays(self, quib):
-        self.press("Caps_Lock")
+    def assert_caps_lock_hides_then_shows_overlays(self, quib, key="Caps_Lock"):
+        self.press(key)
         wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
-                       message="overlays after one Caps Lock press")
-        self.press("Caps_Lock")
+                       message=f"overlays after one {key} press")
+        self.press(key)
         wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
-                       message="overlays after a second Caps Lock press")
+                       message=f"overlays after a second {key} press")
 
     def test_caps_lock_hides_the_overlays_and_a_second_press_shows_them(self):
         quib = self.start_quib_with_overlays()
@@ -196,12 +196,7 @@ class HotkeyTest(quibtest.E2ETestCase):
         self.assertTrue(self.hold_hotkey(DRIVER_CAPS_ID, VK_CAPITAL), "Caps Lock still held by Quib")
         self.driver.call("unregisterhotkey", DRIVER_CAPS_ID)
 
-        self.press("F8")
-        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, False),
-                       message="overlays after F8")
-        self.press("F8")
-        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
-                       message="overlays after a second F8")
+        self.assert_caps_lock_hides_then_shows_overlays(quib, key="F8")
         # F9 still measures: the other key is untouched.
         self.driver.set_cursor(*self.spot(30, -30))
         self.press("F9")
