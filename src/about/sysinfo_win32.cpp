@@ -16,6 +16,10 @@
 namespace quib::about {
 namespace {
 
+// The portable lookup carries its own copies of these Windows numbers.
+static_assert(kKeyRead == KEY_READ);
+static_assert(kRegSz == REG_SZ && kRegDword == REG_DWORD);
+
 struct RegistryKeyDeleter {
     void operator()(HKEY key) const { ::RegCloseKey(key); }
 };

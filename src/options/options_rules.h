@@ -27,7 +27,7 @@ struct OptionsDialogState {
     int bsFormula = 0;                           // index into kBsFormulaItems
     // The two hotkeys as a hotkey control holds them: the virtual key in the
     // low byte, the control's modifier flags (1 Shift, 2 Ctrl, 4 Alt) above.
-    std::array<std::uint16_t, kHotkeyRowCount> hotkeys{0x14, 0x78};
+    std::array<std::uint16_t, kHotkeyRowCount> hotkeys{};
     // Under each hotkey: empty, or which key was refused as taken.
     std::array<std::string, kHotkeyRowCount> hotkeyNotes{};
 

@@ -1,5 +1,6 @@
 #include "settings/settings_store_win32.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -11,6 +12,9 @@
 
 namespace quib::settings {
 namespace {
+
+// The file keeps the hotkey control's own modifier flags.
+static_assert(kModShift == HOTKEYF_SHIFT && kModCtrl == HOTKEYF_CONTROL && kModAlt == HOTKEYF_ALT);
 
 // CreateFileW's failure is INVALID_HANDLE_VALUE, not null; this turns it
 // into an empty owner.
