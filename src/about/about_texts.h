@@ -18,7 +18,7 @@ inline constexpr const char* kSysInfoUnavailable = "지금은 시스템 정보�
 std::string AboutCaption();
 // The title label: the application title.
 std::string AboutTitle();
-// "Version" followed by major.minor.revision, "Version9.4.3".
+// "Version" followed by major.minor.revision of the project's version.
 std::string VersionLabel();
 
 }  // namespace quib::about
