@@ -92,11 +92,14 @@ void AppCore::SaveDue() {
     shell_.SetSaveTimer(due ? static_cast<int>(std::max<std::int64_t>(*due - now, 1)) : overlay::kNoTimer);
 }
 
-void AppCore::Save() {
+// What the store has to tell is told, except at exit: the player is leaving
+// and the windows are going.
+void AppCore::Save(bool tellTrouble) {
     settings::TakeIntoSaved(settings_, saved_);
     const std::string& pmax = BoxText(mainform::kPmaxText);
     if (settings::IsStorablePmaxText(pmax)) saved_.pmaxText = pmax;
-    SettingsNotice(shell_.WriteSettings(saved_));
+    const std::string trouble = shell_.WriteSettings(saved_);
+    if (tellTrouble) SettingsNotice(trouble);
 }
 
 void AppCore::WindowMoved(Point corner) {
@@ -108,7 +111,7 @@ void AppCore::WindowMoved(Point corner) {
 
 void AppCore::Closing() {
     saveSchedule_.TakeAtExit();
-    Save();  // the file is left alone when nothing changed
+    Save(false);  // the file is left alone when nothing changed
     shell_.SetSaveTimer(overlay::kNoTimer);
 }
 

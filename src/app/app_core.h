@@ -90,7 +90,7 @@ private:
     overlay::GameSighting SeeGame();
     void Style(OverlayId overlay, const OverlayAdjust& record);
     void KeptChanged();
-    void Save();
+    void Save(bool tellTrouble = true);
     void ShowHotkeys();
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
