@@ -24,6 +24,10 @@ struct RunOptions {
     // Lets the benchmark count the overlays' window-system calls.
     overlay::WindowSystemWrapper wrapOverlayWindows;
     overlay::FollowSchedule::Periods followPeriods;
+    // Raising the overlays takes each out of the topmost band and back in,
+    // which Wine needs to restack them on the display; elsewhere
+    // HWND_TOPMOST alone does it without the moment outside the band.
+    bool restackThroughTopmostBand = overlay::RunningUnderWine();
 };
 
 class Application final : public app::Shell,
