@@ -1,5 +1,5 @@
-// quib-bench.exe [--poll] [--raise-topmost-only]: quib.exe with its overlays'
-// window-system calls and its timer ticks counted, for
+// quib-bench.exe [--poll] [--raise-topmost-only | --restack-through-band]:
+// quib.exe with its overlays' window-system calls and its timer ticks counted, for
 // bench/overlay/overlay_bench.py. A hidden window of class "QuibBenchCounters"
 // answers kCountersMessage: wParam 0 the calls so far, wParam 1 the ticks.
 #include <windows.h>
@@ -53,9 +53,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     const wchar_t* commandLine = ::GetCommandLineW();
     if (std::wcsstr(commandLine, L" --poll") != nullptr)
         options.followPeriods = quib::overlay::FollowSchedule::kSteadyPolling;
-    // --raise-topmost-only: raise with HWND_TOPMOST alone, also under Wine,
-    // to see what the restack through the band buys there.
+    // --raise-topmost-only / --restack-through-band: raise with HWND_TOPMOST
+    // alone, or by leaving the topmost band and entering it again, whatever
+    // the program's default, so the two ways can be compared.
     if (std::wcsstr(commandLine, L" --raise-topmost-only") != nullptr) options.restackThroughTopmostBand = false;
+    if (std::wcsstr(commandLine, L" --restack-through-band") != nullptr) options.restackThroughTopmostBand = true;
     const int result = quib::RunQuib(instance, showCommand, std::move(options));
     if (hook) ::UnhookWindowsHookEx(hook);
     if (counters) ::DestroyWindow(counters);
