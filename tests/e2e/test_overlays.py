@@ -54,6 +54,10 @@ BLACK = (0, 0, 0)
 ALPHA = 100
 
 
+# How often the game window is closed and started again while the overlays'
+# topmost style is watched.
+GAME_RESTARTS = 3
+
 # A game window 648 pixels wide (608 high): the long ruler is 640 by 20, a
 # stretch of its 800-pixel picture that no whole factor makes.
 NARROW_GAME_RECT = (100, 100, 748, 708)
@@ -138,6 +142,14 @@ class OverlaysTest(quibtest.E2ETestCase):
     def shown(self):
         """Title to visibility of the four overlays."""
         return {name: self.driver.info(hwnd)["window"]["visible"] for name, hwnd in self.overlays.items()}
+
+    def overlays_stacked_above(self, game):
+        """Whether every overlay's X window lies above the game's in the X
+        stacking order, which is what the display shows."""
+        order = self.session.x_stacking()
+        game_x = self.driver.info(game.hwnd)["xwin"]
+        return game_x in order and all(order.index(self.driver.info(hwnd)["xwin"]) > order.index(game_x)
+                                       for hwnd in self.overlays.values())
 
     def own_picture(self, hwnd):
         """What the window itself draws, read from its X window."""
@@ -359,6 +371,29 @@ class OverlaysTest(quibtest.E2ETestCase):
         self.wait_for_places(AT_GAME, "overlays after the game was restored", timeout=FOLLOW_TIMEOUT)
         quibtest.wait_for_value(self.shown, dict.fromkeys(OVERLAYS, True), timeout=FOLLOW_TIMEOUT,
                                 message="overlays after the game was restored")
+
+    def test_the_overlays_stay_in_the_topmost_band_while_the_game_is_closed_and_started_again(self):
+        game = self.start_game()
+        self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+        self.let_raises_pass(game)
+        # A driver thread looks about every millisecond for a shown overlay
+        # without WS_EX_TOPMOST while the game goes and comes back.
+        self.driver.topmost_sampler_start(*self.overlays.values())
+        try:
+            for _ in range(GAME_RESTARTS):
+                self.driver.close_window(game.hwnd)
+                self.assertEqual(self.driver.wait(game.pid), 0)
+                self.wait_for_places(NO_GAME, "overlays after the game closed", timeout=FOLLOW_TIMEOUT)
+                game = self.start_game()
+                self.wait_for_places(AT_GAME, "overlays over the game started again", timeout=FOLLOW_TIMEOUT)
+                wait_until(lambda: self.overlays_stacked_above(game), message="the overlays stacked above the game")
+                self.let_raises_pass(game)
+        finally:
+            sampled = self.driver.topmost_sampler_stop()
+        self.assertGreater(sampled["samples"], 0)
+        self.assertEqual(sampled["lacking"], 0, f"samples with a shown overlay outside the topmost band: {sampled}")
+        self.assertTrue(self.overlays_stacked_above(game), "the overlays under the game after its last raise")
 
     def test_the_long_ruler_over_a_648_pixel_wide_game_shows_every_mark_and_label(self):
         self.start_game(NARROW_GAME_RECT)
