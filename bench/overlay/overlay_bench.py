@@ -13,6 +13,9 @@ Every bench prints this build beside a baseline, in one run:
   into R rounds (default 3) in which the builds take turns, as CPU time in a
   virtual machine grows with the host's load. The still and no-game figures
   start after 6 s of stillness, when the timer has slowed to its idle period.
+  The keyboard focus is in the game window (without it, on a button of
+  Quib's), as a blinking caret in one of Quib's boxes would cost more than
+  following the game.
 - latency [--moves N] [--still S]: time from the driver's SetWindowPos of the
   game window to all four overlays in place (read by the driver as fast as it
   can), for N moves (default 200) of a continuous drag (a move every 15 ms)
@@ -25,7 +28,7 @@ Every bench prints this build beside a baseline, in one run:
   closed N times (default 300), each kept S seconds (default 0.2); a driver
   thread samples every millisecond whether any shown overlay lacks
   WS_EX_TOPMOST, and after each hold the X stacking order tells whether all
-  four overlays are above the game; raising through the topmost band
+  four overlays are above the game (or, if not, are a second later); raising through the topmost band
   (`--restack-through-band`) against HWND_TOPMOST alone
   (`--raise-topmost-only`).
 
@@ -58,6 +61,9 @@ MOVE_INTERVAL = 0.015
 IDLE_AFTER = 6.0
 STARTED = 1.0  # start-up placements and raises are over well within this
 OVERLAY_CLASS = "QuibOverlay"
+# How much longer the topmost bench waits for overlays not yet above a new
+# game window before it counts them as left below it.
+LATE_STACKING = 1.0
 
 THIS_BUILD = ("this build", [])
 OLD_POLL = ("old: 10 ms poll", ["--poll"])
@@ -167,8 +173,14 @@ def measure_cpu(driver, session, args, scene, seconds):
         processes = {"wineserver": int(session.values["WINESERVER_PID"])}
         counters = None
         if args is not None:
-            _, _, counters = run.quib(args)
+            pid, _, counters = run.quib(args)
             processes["quib.exe"] = linux_pid_of(bench_exe(), session.values["WINEPREFIX"])
+            # The player is in the game; without it, not typing in Quib: a
+            # blinking caret in Quib's box would cost more than following.
+            main = d.windows(quibtest.QuibMain.WINDOW_CLASS, "", pid)[0]["hwnd"]
+            d.set_focus(game if game else d.item(main, quibtest.QuibMain.COMMAND1))
+        elif game:
+            d.set_focus(game)
         time.sleep(IDLE_AFTER if scene != "moving" and args is not None else STARTED)
 
         def sample():
@@ -199,7 +211,8 @@ def bench_cpu(driver, session, options):
           f"in CPU seconds and share of one core; in brackets the lowest and highest share of a round (CPU time "
           f"in this virtual machine grows when the host is busy). Still and no game: measured after "
           f"{IDLE_AFTER:g} s of stillness. Moving: the game moved every {MOVE_INTERVAL * 1000:g} ms. "
-          f"no Quib: the same without quib.exe, what Wine and the driver cost anyway.")
+          f"The keyboard focus is in the game, or without it on Quib's first button. no Quib: the same "
+          f"without quib.exe, what Wine and the driver cost anyway.")
     header = (f"{'scene':<8} {'build':<16} {'quib.exe':>33} {'wineserver':>33} {'ticks/s':>8} {'calls/tick':>10}")
     print(header)
     print("-" * len(header))
@@ -348,13 +361,22 @@ def measure_topmost(driver, session, args, creations, hold):
         _, overlays, _ = run.quib(args)
         time.sleep(STARTED)
         d.topmost_sampler_start(*overlays.values())
-        above = 0
+        above = below = 0
         t0 = time.monotonic()
         try:
             for _ in range(creations):
                 pid, game = run.start(quibtest.game_window_exe(), "KORVAL")
                 time.sleep(hold)
-                above += overlays_above(session, d, game, overlays)
+                if overlays_above(session, d, game, overlays):
+                    above += 1
+                else:
+                    # Perhaps caught in the middle of a raise.
+                    deadline = time.monotonic() + LATE_STACKING
+                    while not overlays_above(session, d, game, overlays):
+                        if time.monotonic() > deadline:
+                            below += 1
+                            break
+                        time.sleep(0.01)
                 d.close_window(game)
                 if d.wait(pid, 5) is None:
                     d.kill(pid)
@@ -362,25 +384,27 @@ def measure_topmost(driver, session, args, creations, hold):
         finally:
             sampled = d.topmost_sampler_stop()
         sampled["elapsed"] = time.monotonic() - t0
-    sampled["above"] = above
+    sampled["above"], sampled["below"] = above, below
     return sampled
 
 
 def bench_topmost(driver, session, options):
     print(f"Topmost: {options.creations} creations of the game window a line, each kept {options.hold:g} s; "
-          f"samples about every ms of whether any shown overlay lacks WS_EX_TOPMOST.")
-    header = (f"{'raising':<34} {'samples':>8} {'lacking':>8} {'episodes':>8} {'longest':>8} {'max gap':>9} "
-              f"{'overlays above the game':>24}")
+          f"a driver thread samples, sleeping 1 ms between samples, whether any shown overlay lacks "
+          f"WS_EX_TOPMOST.")
+    header = (f"{'raising':<20} {'samples':>8} {'a second':>8} {'lacking':>8} {'episodes':>8} {'longest':>8} "
+              f"{'max gap':>9} {'above':>7} {'below':>7}")
     print(header)
     print("-" * len(header))
     for label, args in (("through the band", ["--restack-through-band"]),
                         ("HWND_TOPMOST only", ["--raise-topmost-only"])):
         r = measure_topmost(driver, session, args, options.creations, options.hold)
-        print(f"{label:<34} {r['samples']:8d} {r['lacking']:8d} {r['episodes']:8d} {r['longest']:8d} "
-              f"{r['maxgap_us'] / 1000:6.1f} ms {r['above']:>11d} of {options.creations:<9d}", flush=True)
-    print("lacking: samples with a shown overlay outside the topmost band; episodes: runs of such samples; "
-          "longest: the longest run in samples; above: after the hold, all four overlays above the game in "
-          "the X stacking order.")
+        print(f"{label:<20} {r['samples']:8d} {r['samples'] / r['elapsed']:8.0f} {r['lacking']:8d} {r['episodes']:8d} "
+              f"{r['longest']:8d} {r['maxgap_us'] / 1000:6.1f} ms {r['above']:7d} {r['below']:7d}", flush=True)
+    print(f"a second: samples a second; lacking: samples with a shown overlay outside the topmost band; episodes: "
+          f"runs of such samples; longest: the longest run in samples; max gap: the longest time between two "
+          f"samples. above: creations after whose hold all four overlays were above the game in the X stacking "
+          f"order; below: creations after which some overlay was still under the game {LATE_STACKING:g} s later.")
 
 
 BENCHES = {"cpu": bench_cpu, "latency": bench_latency, "startup": bench_startup, "topmost": bench_topmost}

@@ -393,7 +393,8 @@ class OverlaysTest(quibtest.E2ETestCase):
             sampled = self.driver.topmost_sampler_stop()
         self.assertGreater(sampled["samples"], 0)
         self.assertEqual(sampled["lacking"], 0, f"samples with a shown overlay outside the topmost band: {sampled}")
-        self.assertTrue(self.overlays_stacked_above(game), "the overlays under the game after its last raise")
+        # Still above once the last raises are over.
+        wait_until(lambda: self.overlays_stacked_above(game), message="the overlays stacked above the game at the end")
 
     def test_the_long_ruler_over_a_648_pixel_wide_game_shows_every_mark_and_label(self):
         self.start_game(NARROW_GAME_RECT)
