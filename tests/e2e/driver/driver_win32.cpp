@@ -331,7 +331,7 @@ JsonObject ScreenPixel(int x, int y) {
         .Add("b", static_cast<int>(GetBValue(c)));
 }
 
-// ---- timing ----------------------------------------------------------------
+// ---- showing, timing and watching windows ------------------------------------
 
 // Microseconds on the performance counter: the measuring commands below time
 // what they watch inside the driver, so no round trip to the test is counted.
@@ -351,6 +351,7 @@ private:
     LARGE_INTEGER frequency_{}, start_{};
 };
 
+// ShowWindow's command by name.
 int ShowCommand(const std::string& name) {
     static const std::map<std::string, int> kCommands{
         {"minimize", SW_MINIMIZE}, {"restore", SW_RESTORE}, {"show", SW_SHOW},
