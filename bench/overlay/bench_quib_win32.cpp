@@ -1,7 +1,7 @@
-// quib-bench.exe [--poll]: quib.exe with its overlays' window-system calls
-// and its timer ticks counted, for bench/overlay/overlay_bench.py. A hidden window of
-// class "QuibBenchCounters" answers kCountersMessage: wParam 0 the calls so
-// far, wParam 1 the ticks.
+// quib-bench.exe [--poll] [--raise-topmost-only | --restack-through-band]:
+// quib.exe with its overlays' window-system calls and its timer ticks counted, for
+// bench/overlay/overlay_bench.py. A hidden window of class "QuibBenchCounters"
+// answers kCountersMessage: wParam 0 the calls so far, wParam 1 the ticks.
 #include <windows.h>
 
 #include <cwchar>
@@ -50,8 +50,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     };
     // --poll: the baseline, looking the game up every 10 ms whether it moves
     // or not, as Quib did before it followed the game by events.
-    if (std::wcsstr(::GetCommandLineW(), L" --poll") != nullptr)
+    const wchar_t* commandLine = ::GetCommandLineW();
+    if (std::wcsstr(commandLine, L" --poll") != nullptr)
         options.followPeriods = quib::overlay::FollowSchedule::kSteadyPolling;
+    // --raise-topmost-only / --restack-through-band: raise with HWND_TOPMOST
+    // alone, or by leaving the topmost band and entering it again, whatever
+    // the program's default, so the two ways can be compared.
+    if (std::wcsstr(commandLine, L" --raise-topmost-only") != nullptr) options.restackThroughTopmostBand = false;
+    if (std::wcsstr(commandLine, L" --restack-through-band") != nullptr) options.restackThroughTopmostBand = true;
     const int result = quib::RunQuib(instance, showCommand, std::move(options));
     if (hook) ::UnhookWindowsHookEx(hook);
     if (counters) ::DestroyWindow(counters);

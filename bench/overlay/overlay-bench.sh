@@ -1,32 +1,28 @@
 #!/usr/bin/env bash
-# The overlay timer benchmark: CPU time of quib.exe under Wine over 10 seconds
-# with the overlays on and the game window still, then moving, with the timer
-# ticks and the overlays' window-system calls per tick (counted by
-# quib-bench.exe, the same program with a counting window system).
+# The overlay benchmarks under Wine, each printing this build beside a
+# baseline in one run (see overlay_bench.py for what each measures):
 #
-#   bash bench/overlay/overlay-bench.sh [SECONDS]      (default 10)
+#   bash bench/overlay/overlay-bench.sh cpu     [--seconds 30] [--rounds 3]  about 7 min
+#   bash bench/overlay/overlay-bench.sh latency [--moves 200] [--still 0.6]  about 5 min
+#   bash bench/overlay/overlay-bench.sh startup [--starts 20]                under 1 min
+#   bash bench/overlay/overlay-bench.sh topmost [--creations 300] [--hold 0.2] about 4 min
+#   bash bench/overlay/overlay-bench.sh all     [any of the options]
 #
-# Builds the program in build/overlay-bench (mingw x86_64, Release), runs it in
-# a Wine session of its own and stops it afterwards. Needs what
+# Builds the programs in build/overlay-bench (mingw x86_64, Release), runs
+# them in a Wine session of its own and stops it afterwards. Needs what
 # scripts/setup.sh installs. Run by hand; not part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-seconds=${1:-10}
+[ $# -ge 1 ] || { sed -n '2,9p' "$0" >&2; exit 2; }
 toolchain=$PWD/cmake/mingw-x86_64.cmake
+build=build/overlay-bench
 session=$PWD/build/overlay-bench-session
 
-build() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" -j 2 --target quib-bench game-window quib-test-driver >/dev/null
-}
-
-echo "building the program (mingw x86_64, Release)" >&2
-build build/overlay-bench
+echo "building the programs (mingw x86_64, Release)" >&2
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j 2 --target quib quib-bench game-window quib-test-driver >/dev/null
 
 bash scripts/wine-session.sh start "$session"
 trap 'bash scripts/wine-session.sh stop "$session"' EXIT
-QUIB_E2E_STATE=$session python3 bench/overlay/overlay_bench.py --seconds "$seconds" \
-  "this build=build/overlay-bench"
+QUIB_E2E_STATE=$session QUIB_WIN_BUILD_DIR=$PWD/$build python3 bench/overlay/overlay_bench.py "$@"

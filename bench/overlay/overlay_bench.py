@@ -1,24 +1,48 @@
 #!/usr/bin/env python3
-"""What keeping the overlays on the game window costs, under Wine.
+"""What following the game window costs and how well it follows, under Wine.
 
-    python3 bench/overlay/overlay_bench.py [--seconds S] LABEL=WINDOWS_BUILD_DIR ...
+    python3 bench/overlay/overlay_bench.py BENCH [OPTIONS]     BENCH: cpu, latency, startup, topmost or all
 
-For each Windows build, runs quib-bench.exe (quib.exe with its overlays'
-window-system calls and its timer ticks counted) with the
-overlays on over the stand-in game window twice: once with the game window
-still, once with the game window moved every 15 ms. Prints, over S seconds
-(default 10): the CPU time of quib.exe (utime + stime of its process in
-/proc, all threads), of the wineserver and of the X server, the timer ticks
-that placed the overlays, and the window-system calls the overlays made per
-tick beyond the game lookup and its rectangle (two more calls every tick).
+Every bench prints this build beside a baseline, in one run:
 
-Uses the Wine session named by QUIB_E2E_STATE (or starts one; see
-tests/e2e/quibtest.py). bench/overlay/overlay-bench.sh builds both programs
-and runs this.
+- cpu [--seconds S] [--rounds R]: CPU time of quib-bench.exe (quib.exe with
+  its overlays' window-system calls and timer ticks counted) and of the
+  wineserver over S seconds (default 30) with a still game window, with no
+  game window and with the game window moved every 15 ms; against `--poll`,
+  the old 10 ms poller, and against no Quib at all. The S seconds are split
+  into R rounds (default 3) in which the builds take turns, as CPU time in a
+  virtual machine grows with the host's load. The still and no-game figures
+  start after 6 s of stillness, when the timer has slowed to its idle period.
+  The keyboard focus is in the game window (without it, on a button of
+  Quib's), as a blinking caret in one of Quib's boxes would cost more than
+  following the game.
+- latency [--moves N] [--still S]: time from the driver's SetWindowPos of the
+  game window to all four overlays in place (read by the driver as fast as it
+  can), for N moves (default 200) of a continuous drag (a move every 15 ms)
+  and N isolated moves, each after S seconds (default 0.6) of stillness;
+  against `--poll`.
+- startup [--starts N]: quib.exe against the stand-in game window, from the
+  start request to a visible main window, N starts each (default 20),
+  interleaved.
+- topmost [--creations N] [--hold S]: the stand-in game window started and
+  closed N times (default 300), each kept S seconds (default 0.2); a driver
+  thread samples every millisecond whether any shown overlay lacks
+  WS_EX_TOPMOST, and after each hold the X stacking order tells whether all
+  four overlays are above the game (or, if not, are a second later); raising through the topmost band
+  (`--restack-through-band`) against HWND_TOPMOST alone
+  (`--raise-topmost-only`).
+
+CPU times are the sum over the process's threads of the time on a CPU
+(/proc/PID/task/*/schedstat, nanoseconds), so small idle figures are not
+rounded to clock ticks. Uses the Wine session named by QUIB_E2E_STATE (or
+starts one; see tests/e2e/quibtest.py) and the Windows build in
+QUIB_WIN_BUILD_DIR. bench/overlay/overlay-bench.sh builds and runs it.
 """
 
 import argparse
 import os
+import random
+import statistics
 import sys
 import time
 from pathlib import Path
@@ -32,18 +56,32 @@ import quibtest  # noqa: E402
 COUNTERS_MESSAGE = 0x8000 + 0xB1
 GAME_RECT = (100, 100, 908, 708)
 MOVE_INTERVAL = 0.015
-SETTLE = 1.0  # start-up placements and raises are over well within this
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+# The timer is at its idle period once the game has been still this long
+# (5 s after the last change, and a margin).
+IDLE_AFTER = 6.0
+STARTED = 1.0  # start-up placements and raises are over well within this
+OVERLAY_CLASS = "QuibOverlay"
+# How much longer the topmost bench waits for overlays not yet above a new
+# game window before it counts them as left below it.
+LATE_STACKING = 1.0
+
+THIS_BUILD = ("this build", [])
+OLD_POLL = ("old: 10 ms poll", ["--poll"])
 
 
 def bench_exe():
-    return Path(os.environ["QUIB_WIN_BUILD_DIR"]) / "bench" / "overlay" / "quib-bench.exe"
+    return quibtest.win_build_dir() / "bench" / "overlay" / "quib-bench.exe"
 
 
 def cpu_seconds(pid):
-    """utime + stime of a Linux process (all its threads), in seconds."""
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+    """Time on a CPU of a Linux process, summed over its live threads."""
+    total = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            total += int((task / "schedstat").read_text().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
 
 
 def linux_pid_of(exe, prefix):
@@ -63,8 +101,15 @@ def linux_pid_of(exe, prefix):
     raise RuntimeError(f"no Linux process runs {exe} in {prefix}")
 
 
+def percentile(values, p):
+    """The p-th percentile (0..100) by the nearest rank."""
+    ordered = sorted(values)
+    rank = max(1, min(len(ordered), round(p / 100 * len(ordered) + 0.5)))
+    return ordered[rank - 1]
+
+
 class Run:
-    """quib.exe and the stand-in game window, started for one measurement."""
+    """Programs started for one measurement, all ended when it is over."""
 
     def __init__(self, driver, session):
         self.driver, self.session, self.started = driver, session, []
@@ -77,83 +122,315 @@ class Run:
             self.driver.kill(pid)
 
     def start(self, exe, window_class, *args):
-        pid = self.driver.start(exe, *args)
-        self.started.append(pid)
-        window = quibtest.wait_until(
-            lambda: next((w for w in self.driver.windows(window_class, "", pid) if w["visible"]), None),
-            timeout=10, message=f"a {window_class} window")
-        return window["hwnd"]
-
-    def measure(self, seconds, moving):
         d = self.driver
-        game = self.start(quibtest.game_window_exe(), "KORVAL", "--pos", str(GAME_RECT[0]), str(GAME_RECT[1]))
-        d.move(game, GAME_RECT[0], GAME_RECT[1], GAME_RECT[2] - GAME_RECT[0], GAME_RECT[3] - GAME_RECT[1])
-        main = self.start(bench_exe(), quibtest.QuibMain.WINDOW_CLASS)
-        d.move(main, 1000, 0)
-        overlay = quibtest.wait_until(lambda: d.windows("QuibBenchCounters", "", self.started[-1]), timeout=10,
-                                      message="the counters window")[0]["hwnd"]
-        quibtest.wait_until(lambda: d.send(overlay, COUNTERS_MESSAGE, 1) > 0, timeout=5, message="a tick count")
+        reply = d.call("starttimed", window_class, 10000, quibtest.wine_path(exe), *args, timeout=20)
+        self.started.append(reply["pid"])
+        if not reply["hwnd"]:
+            raise RuntimeError(f"{Path(exe).name} showed no {window_class} window in 10 s")
+        return reply["pid"], reply["hwnd"]
 
-        values = self.session.values
-        processes = {"quib.exe": linux_pid_of(bench_exe(), values["WINEPREFIX"]),
-                     "wineserver": int(values["WINESERVER_PID"]), "Xvfb": int(values["XVFB_PID"])}
-        time.sleep(SETTLE)
+    def game(self):
+        d = self.driver
+        _, game = self.start(quibtest.game_window_exe(), "KORVAL", "--pos", str(GAME_RECT[0]), str(GAME_RECT[1]))
+        d.move(game, GAME_RECT[0], GAME_RECT[1], GAME_RECT[2] - GAME_RECT[0], GAME_RECT[3] - GAME_RECT[1])
+        return game
+
+    def quib(self, args):
+        """quib-bench.exe with its main window aside; returns (pid, overlays
+        {title: hwnd} once all four are shown, the counters window)."""
+        d = self.driver
+        pid, main = self.start(bench_exe(), quibtest.QuibMain.WINDOW_CLASS, *args)
+        d.move(main, 1000, 0)
+
+        def shown():
+            found = {w["title"]: w["hwnd"] for w in d.windows(OVERLAY_CLASS, "", pid) if w["visible"]}
+            return found if len(found) == 4 else None
+
+        overlays = quibtest.wait_until(shown, timeout=10, message="the four overlays shown")
+        counters = quibtest.wait_until(lambda: d.windows("QuibBenchCounters", "", pid), timeout=10,
+                                       message="the counters window")[0]["hwnd"]
+        return pid, overlays, counters
+
+
+def drag_offset(step):
+    """A triangle wave of 40 pixels to and fro, half as far down."""
+    step %= 80
+    offset = step if step < 40 else 80 - step
+    return offset, offset // 2
+
+
+# ---------------------------------------------------------------------- cpu --
+
+NO_QUIB = ("no Quib", None)
+
+
+def measure_cpu(driver, session, args, scene, seconds):
+    """CPU seconds of quib-bench.exe (args None: none runs) and the wineserver
+    over `seconds`, with its ticks and window-system calls."""
+    d = driver
+    with Run(driver, session) as run:
+        game = run.game() if scene != "no game" else None
+        processes = {"wineserver": int(session.values["WINESERVER_PID"])}
+        counters = None
+        if args is not None:
+            pid, _, counters = run.quib(args)
+            processes["quib.exe"] = linux_pid_of(bench_exe(), session.values["WINEPREFIX"])
+            # The player is in the game; without it, not typing in Quib: a
+            # blinking caret in Quib's box would cost more than following.
+            main = d.windows(quibtest.QuibMain.WINDOW_CLASS, "", pid)[0]["hwnd"]
+            d.set_focus(game if game else d.item(main, quibtest.QuibMain.COMMAND1))
+        elif game:
+            d.set_focus(game)
+        time.sleep(IDLE_AFTER if scene != "moving" and args is not None else STARTED)
 
         def sample():
-            return ({name: cpu_seconds(pid) for name, pid in processes.items()},
-                    d.send(overlay, COUNTERS_MESSAGE, 0), d.send(overlay, COUNTERS_MESSAGE, 1), time.monotonic())
+            counts = (d.send(counters, COUNTERS_MESSAGE, 0), d.send(counters, COUNTERS_MESSAGE, 1)) if counters \
+                else (0, 0)
+            return {name: cpu_seconds(pid) for name, pid in processes.items()}, counts, time.monotonic()
 
-        cpu0, calls0, ticks0, t0 = sample()
+        cpu0, (calls0, ticks0), t0 = sample()
         moves = 0
-        if moving:
-            # A triangle wave of 40 pixels to and fro, a step every 15 ms.
+        if scene == "moving":
             while time.monotonic() - t0 < seconds:
-                step = moves % 80
-                offset = step if step < 40 else 80 - step
-                d.move(game, GAME_RECT[0] + offset, GAME_RECT[1] + offset // 2)
+                dx, dy = drag_offset(moves)
+                d.move(game, GAME_RECT[0] + dx, GAME_RECT[1] + dy)
                 moves += 1
-                next_move = t0 + moves * MOVE_INTERVAL
-                time.sleep(max(0.0, next_move - time.monotonic()))
+                time.sleep(max(0.0, t0 + moves * MOVE_INTERVAL - time.monotonic()))
         else:
             time.sleep(seconds)
-        cpu1, calls1, ticks1, t1 = sample()
+        cpu1, (calls1, ticks1), t1 = sample()
+    cpu = {name: cpu1[name] - cpu0[name] for name in processes}
+    cpu.setdefault("quib.exe", 0.0)
+    return {"elapsed": t1 - t0, "cpu": cpu, "ticks": ticks1 - ticks0, "calls": calls1 - calls0}
 
-        elapsed = t1 - t0
-        ticks = ticks1 - ticks0
-        return {"elapsed": elapsed, "cpu": {name: cpu1[name] - cpu0[name] for name in processes},
-                "ticks": ticks, "calls_per_tick": (calls1 - calls0) / ticks if ticks else float("nan"),
-                "moves": moves}
+
+def bench_cpu(driver, session, options):
+    seconds, rounds = options.seconds, options.rounds
+    variants = (THIS_BUILD, OLD_POLL, NO_QUIB)
+    print(f"CPU over {seconds:g} s a line ({rounds} rounds of {seconds / rounds:g} s, the builds taking turns), "
+          f"in CPU seconds and share of one core; in brackets the lowest and highest share of a round (CPU time "
+          f"in this virtual machine grows when the host is busy). Still and no game: measured after "
+          f"{IDLE_AFTER:g} s of stillness. Moving: the game moved every {MOVE_INTERVAL * 1000:g} ms. "
+          f"The keyboard focus is in the game, or without it on Quib's first button. no Quib: the same "
+          f"without quib.exe, what Wine and the driver cost anyway.")
+    header = (f"{'scene':<8} {'build':<16} {'quib.exe':>33} {'wineserver':>33} {'ticks/s':>8} {'calls/tick':>10}")
+    print(header)
+    print("-" * len(header))
+    medians = {}
+    for scene in ("still", "no game", "moving"):
+        runs = {label: [] for label, _ in variants}
+        for _ in range(rounds):
+            for label, args in variants:
+                runs[label].append(measure_cpu(driver, session, args, scene, seconds / rounds))
+        for label, _ in variants:
+            rs = runs[label]
+            elapsed = sum(r["elapsed"] for r in rs)
+            cells = []
+            for name in ("quib.exe", "wineserver"):
+                shares = [100 * r["cpu"][name] / r["elapsed"] for r in rs]
+                medians[scene, label, name] = statistics.median(shares)
+                total = sum(r["cpu"][name] for r in rs)
+                cells.append(f"{total:7.3f} s {100 * total / elapsed:5.2f} % ({min(shares):5.2f}-{max(shares):5.2f})")
+            if label == NO_QUIB[0]:
+                cells[0] = "-"
+            ticks = sum(r["ticks"] for r in rs)
+            calls = sum(r["calls"] for r in rs)
+            print(f"{scene:<8} {label:<16} {cells[0]:>33} {cells[1]:>33} {ticks / elapsed:8.1f} "
+                  f"{calls / ticks if ticks else 0:10.2f}", flush=True)
+    print()
+    print("this build / old, median share of a round:")
+    for scene in ("still", "no game", "moving"):
+        cells = []
+        for name in ("quib.exe", "wineserver"):
+            new, old = medians[scene, THIS_BUILD[0], name], medians[scene, OLD_POLL[0], name]
+            cells.append(f"{name} {new / old:6.3f}" + (f" (1/{old / new:.1f})" if 0 < new < old else ""))
+        print(f"  {scene:<8} " + "   ".join(cells))
+
+
+# ------------------------------------------------------------------ latency --
+
+def follow_times(driver, game, overlays, moves, still, jitter):
+    """Seconds from each move of the game to all overlays in place, with the
+    moves either back to back every 15 ms (still=None) or each after `still`
+    seconds without any, plus a random part of `jitter` seconds. Also how many
+    were not followed within 3 s."""
+    d = driver
+    base = {hwnd: tuple(d.info(hwnd)["rect"][:2]) for hwnd in overlays.values()}
+    times, missed = [], 0
+    # The same pauses for every build.
+    pauses = random.Random(1)
+    t0 = time.monotonic()
+    for i in range(1, moves + 1):
+        if still is not None:
+            time.sleep(still + pauses.uniform(0, jitter))
+        dx, dy = drag_offset(i)
+        places = {hwnd: (left + dx, top + dy) for hwnd, (left, top) in base.items()}
+        placed, seconds = d.move_and_watch(game, GAME_RECT[0] + dx, GAME_RECT[1] + dy, places, timeout=3.0)
+        if placed:
+            times.append(seconds)
+        else:
+            missed += 1
+        if still is None:
+            time.sleep(max(0.0, t0 + i * MOVE_INTERVAL - time.monotonic()))
+    return times, missed
+
+
+def timer_period(args, still):
+    """The timer period the follow schedule is at after `still` seconds."""
+    if "--poll" in args or still < 0.5:
+        return 10
+    return 250 if still < 5 else 1000
+
+
+def bench_latency(driver, session, options):
+    # An isolated move comes at any moment of this build's slow timer period:
+    # a fixed pause would always meet the same phase of it.
+    jitter = timer_period([], options.still) / 1000
+    print(f"Follow latency: from the driver's SetWindowPos of the game window to all four overlays in place "
+          f"(the driver reads their rectangles as fast as it can), {options.moves} moves a line, in ms. "
+          f"Isolated moves come after {options.still:g} s plus a random part of {jitter:g} s of stillness; "
+          f"timer: the period the follow timer is at when a move comes.")
+    header = f"{'moves':<28} {'build':<16} {'timer':>7} {'p50':>7} {'p90':>7} {'max':>7} {'missed':>6}"
+    print(header)
+    print("-" * len(header))
+    for mode, still in ((f"drag (a move every {MOVE_INTERVAL * 1000:g} ms)", None),
+                        (f"isolated (after {options.still:g} s still)", options.still)):
+        for label, args in (THIS_BUILD, OLD_POLL):
+            with Run(driver, session) as run:
+                game = run.game()
+                _, overlays, _ = run.quib(args)
+                time.sleep(STARTED)
+                times, missed = follow_times(driver, game, overlays, options.moves, still, jitter)
+            period = timer_period(args, 0 if still is None else still)
+            ms = [t * 1000 for t in times] or [float("nan")]
+            print(f"{mode:<28} {label:<16} {period:4d} ms {percentile(ms, 50):7.1f} {percentile(ms, 90):7.1f} "
+                  f"{max(ms):7.1f} {missed:6d}", flush=True)
+
+
+# ------------------------------------------------------------------ startup --
+
+def bench_startup(driver, session, options):
+    d = driver
+    programs = (("game-window.exe", quibtest.game_window_exe(), "KORVAL"),
+                ("quib.exe", quibtest.quib_exe(), quibtest.QuibMain.WINDOW_CLASS))
+
+    def one_start(program, window_class):
+        pid, hwnd, seconds = d.start_timed(program, window_class)
+        if not hwnd:
+            d.kill(pid)
+            raise RuntimeError(f"{program} showed no {window_class} window in 10 s")
+        d.post(hwnd, quibtest.WM_CLOSE)
+        if d.wait(pid, 5) is None:
+            d.kill(pid)
+        return seconds * 1000
+
+    for _, program, window_class in programs:
+        one_start(program, window_class)  # the first start brings the files into the page cache
+    times = {name: [] for name, _, _ in programs}
+    for i in range(options.starts):
+        # Interleaved, each program first every other round.
+        for name, program, window_class in (programs if i % 2 == 0 else programs[::-1]):
+            times[name].append(one_start(program, window_class))
+    print(f"Start-up: from the start request to a visible main window, timed inside the test driver, "
+          f"{options.starts} starts each, interleaved, in ms.")
+    header = f"{'program':<16} {'median':>7} {'min':>7} {'p25':>7} {'p75':>7} {'max':>7}"
+    print(header)
+    print("-" * len(header))
+    for name, values in times.items():
+        print(f"{name:<16} {statistics.median(values):7.1f} {min(values):7.1f} {percentile(values, 25):7.1f} "
+              f"{percentile(values, 75):7.1f} {max(values):7.1f}")
+    ratio = statistics.median(times["quib.exe"]) / statistics.median(times["game-window.exe"])
+    print(f"ratio of the medians, quib.exe / game-window.exe: {ratio:.2f}")
+    print(f"quib.exe size: {quibtest.quib_exe().stat().st_size} bytes")
+
+
+# ------------------------------------------------------------------ topmost --
+
+def overlays_above(session, driver, game, overlays):
+    """Whether every overlay's X window is stacked above the game's."""
+    order = session.x_stacking()
+    game_x = driver.info(game)["xwin"]
+    if game_x not in order:
+        return False
+    return all(order.index(driver.info(hwnd)["xwin"]) > order.index(game_x) for hwnd in overlays.values())
+
+
+def measure_topmost(driver, session, args, creations, hold):
+    d = driver
+    with Run(driver, session) as run:
+        _, overlays, _ = run.quib(args)
+        time.sleep(STARTED)
+        d.topmost_sampler_start(*overlays.values())
+        above = below = 0
+        t0 = time.monotonic()
+        try:
+            for _ in range(creations):
+                pid, game = run.start(quibtest.game_window_exe(), "KORVAL")
+                time.sleep(hold)
+                if overlays_above(session, d, game, overlays):
+                    above += 1
+                else:
+                    # Perhaps caught in the middle of a raise.
+                    deadline = time.monotonic() + LATE_STACKING
+                    while not overlays_above(session, d, game, overlays):
+                        if time.monotonic() > deadline:
+                            below += 1
+                            break
+                        time.sleep(0.01)
+                d.close_window(game)
+                if d.wait(pid, 5) is None:
+                    d.kill(pid)
+                run.started.remove(pid)
+        finally:
+            sampled = d.topmost_sampler_stop()
+        sampled["elapsed"] = time.monotonic() - t0
+    sampled["above"], sampled["below"] = above, below
+    return sampled
+
+
+def bench_topmost(driver, session, options):
+    print(f"Topmost: {options.creations} creations of the game window a line, each kept {options.hold:g} s; "
+          f"a driver thread samples, sleeping 1 ms between samples, whether any shown overlay lacks "
+          f"WS_EX_TOPMOST.")
+    header = (f"{'raising':<20} {'samples':>8} {'a second':>8} {'lacking':>8} {'episodes':>8} {'longest':>8} "
+              f"{'max gap':>9} {'above':>7} {'below':>7}")
+    print(header)
+    print("-" * len(header))
+    for label, args in (("through the band", ["--restack-through-band"]),
+                        ("HWND_TOPMOST only", ["--raise-topmost-only"])):
+        r = measure_topmost(driver, session, args, options.creations, options.hold)
+        print(f"{label:<20} {r['samples']:8d} {r['samples'] / r['elapsed']:8.0f} {r['lacking']:8d} {r['episodes']:8d} "
+              f"{r['longest']:8d} {r['maxgap_us'] / 1000:6.1f} ms {r['above']:7d} {r['below']:7d}", flush=True)
+    print(f"a second: samples a second; lacking: samples with a shown overlay outside the topmost band; episodes: "
+          f"runs of such samples; longest: the longest run in samples; max gap: the longest time between two "
+          f"samples. above: creations after whose hold all four overlays were above the game in the X stacking "
+          f"order; below: creations after which some overlay was still under the game {LATE_STACKING:g} s later.")
+
+
+BENCHES = {"cpu": bench_cpu, "latency": bench_latency, "startup": bench_startup, "topmost": bench_topmost}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--seconds", type=float, default=10.0)
-    parser.add_argument("builds", nargs="+", metavar="LABEL=WINDOWS_BUILD_DIR")
-    args = parser.parse_args()
+    parser.add_argument("bench", choices=[*BENCHES, "all"])
+    parser.add_argument("--seconds", type=float, default=30.0, help="cpu: seconds a line (30)")
+    parser.add_argument("--rounds", type=int, default=3, help="cpu: turns the builds take in each line (3)")
+    parser.add_argument("--moves", type=int, default=200, help="latency: moves a line (200)")
+    parser.add_argument("--still", type=float, default=0.6, help="latency: stillness before an isolated move (0.6)")
+    parser.add_argument("--starts", type=int, default=20, help="startup: starts of each program (20)")
+    parser.add_argument("--creations", type=int, default=300, help="topmost: game windows created a line (300)")
+    parser.add_argument("--hold", type=float, default=0.2, help="topmost: seconds each game window is kept (0.2)")
+    options = parser.parse_args()
 
     session = quibtest.Session.get()
-    print(f"Overlays on over the stand-in game window, {args.seconds:g} s a line. CPU seconds of each process "
-          f"(share of one core); calls: window-system calls of the overlays per tick, plus the 2 of the game "
-          f"lookup every tick.")
-    header = f"{'build':<24} {'game':<7} {'quib.exe':>15} {'wineserver':>15} {'Xvfb':>15} {'ticks':>6} " \
-             f"{'ticks/s':>7} {'calls/tick':>10} {'moves/s':>7}"
-    print(header)
-    print("-" * len(header))
-    for build in args.builds:
-        label, _, directory = build.partition("=")
-        os.environ["QUIB_WIN_BUILD_DIR"] = str(Path(directory).resolve())
-        driver = quibtest.Driver(session)
-        try:
-            for moving in (False, True):
-                with Run(driver, session) as run:
-                    r = run.measure(args.seconds, moving)
-                cpu = "".join(f" {r['cpu'][n]:6.2f} s ({100 * r['cpu'][n] / r['elapsed']:4.1f} %)"
-                              for n in ("quib.exe", "wineserver", "Xvfb"))
-                moves = f"{r['moves'] / r['elapsed']:7.1f}" if moving else f"{'-':>7}"
-                print(f"{label:<24} {'moving' if moving else 'still':<7}{cpu} {r['ticks']:6d} "
-                      f"{r['ticks'] / r['elapsed']:7.1f} {r['calls_per_tick']:10.2f} {moves}", flush=True)
-        finally:
-            driver.close()
+    driver = quibtest.Driver(session)
+    try:
+        for name, bench in BENCHES.items():
+            if options.bench in (name, "all"):
+                bench(driver, session, options)
+                print(flush=True)
+    finally:
+        driver.close()
 
 
 if __name__ == "__main__":

@@ -48,7 +48,7 @@ int Application::Run(int showCommand) {
                       MB_OK | MB_ICONERROR);
         return 1;
     }
-    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows);
+    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows, options_.restackThroughTopmostBand);
     // Both windows are made when first shown: the main window's first paint
     // does not wait for them.
     optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);

@@ -25,6 +25,12 @@ struct RunOptions {
     // Lets the benchmark count the overlays' window-system calls.
     overlay::WindowSystemWrapper wrapOverlayWindows;
     overlay::FollowSchedule::Periods followPeriods;
+    // Raising takes each overlay out of the topmost band and back in, the
+    // restack a lone topmost window needs under Wine. Off, HWND_TOPMOST alone
+    // restacks all four there too (each is raised from below the other
+    // three, so each call changes Wine's order) and no overlay is ever seen
+    // outside the band; on Windows it is all it ever took.
+    bool restackThroughTopmostBand = false;
 };
 
 class Application final : public app::Shell,

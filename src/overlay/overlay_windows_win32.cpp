@@ -21,8 +21,8 @@ constexpr UINT kQuietFlags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 }  // namespace
 
-Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events)
-    : instance_(instance), events_(events), underWine_(RunningUnderWine()) {
+Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand)
+    : instance_(instance), events_(events), restackThroughBand_(restackThroughBand) {
     win32::RegisterObjectClass<Window>(
         instance_, kClassName,
         {.style = CS_HREDRAW | CS_VREDRAW,  // the ruler repaints whole when resized
@@ -84,7 +84,7 @@ void Win32OverlayWindows::Raise(std::span<const OverlayId> shown) {
         HWND window = windows_[static_cast<std::size_t>(overlay)].handle;
         if (!window) continue;
         constexpr UINT kRaiseFlags = kQuietFlags | SWP_NOMOVE | SWP_NOSIZE;
-        if (underWine_) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseFlags);
+        if (restackThroughBand_) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseFlags);
         ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kRaiseFlags);
     }
 }
@@ -144,8 +144,9 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap)
-    : events_(events), windows_(instance, *this), set_(wrap ? wrap(windows_) : windows_) {}
+OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap,
+                               bool restackThroughBand)
+    : events_(events), windows_(instance, *this, restackThroughBand), set_(wrap ? wrap(windows_) : windows_) {}
 
 void OverlayWindows::Destroyed(OverlayId overlay) {
     set_.Destroyed(overlay);

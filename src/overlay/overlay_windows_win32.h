@@ -31,7 +31,9 @@ protected:
 // system for them.
 class Win32OverlayWindows final : public OverlayWindowSystem {
 public:
-    Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events);
+    // restackThroughBand: raise by leaving the topmost band and entering it
+    // again (see Raise).
+    Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand);
     ~Win32OverlayWindows();
     Win32OverlayWindows(const Win32OverlayWindows&) = delete;
     Win32OverlayWindows& operator=(const Win32OverlayWindows&) = delete;
@@ -59,7 +61,7 @@ private:
     OverlayWindowEvents& events_;
     std::array<Window, kOverlayCount> windows_;
     bool closing_ = false;
-    bool underWine_;
+    bool restackThroughBand_;
 };
 
 // Lets the benchmark put a counting wrapper between the overlays and the
@@ -71,7 +73,8 @@ class OverlayWindows final : private OverlayWindowEvents {
 public:
     // events hears of a window lost and of this program's activation
     // changing; wrap lets the benchmark count the window-system calls.
-    OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap);
+    OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap,
+                   bool restackThroughBand);
     OverlayWindows(const OverlayWindows&) = delete;
     OverlayWindows& operator=(const OverlayWindows&) = delete;
 

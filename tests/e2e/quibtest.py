@@ -24,6 +24,7 @@ when the test fails.
 """
 
 import atexit
+import ctypes
 import json
 import os
 import queue
@@ -41,6 +42,16 @@ SESSION_SCRIPT = REPO / "scripts" / "wine-session.sh"
 # under a warm wineserver show their windows in well under a second.
 DEFAULT_TIMEOUT = 2.0
 POLL_INTERVAL = 0.02
+
+# Every wait and timeout is multiplied by QUIB_E2E_TIME_SCALE (default 1), for
+# a machine slower than the one the figures were taken on.
+TIME_SCALE = float(os.environ.get("QUIB_E2E_TIME_SCALE") or 1)
+
+
+def scaled(seconds):
+    """A duration or bound in seconds as this run allows it (QUIB_E2E_TIME_SCALE)."""
+    return seconds * TIME_SCALE
+
 
 # Window messages the tests send.
 WM_CLOSE = 0x0010
@@ -94,8 +105,10 @@ def wait_until(condition, timeout=DEFAULT_TIMEOUT, interval=POLL_INTERVAL, messa
     """Polls condition() until it returns a truthy value and returns that value.
 
     Fails the test with the last value seen when the timeout passes. Tests
-    wait with this, never with a fixed sleep.
+    wait with this, never with a fixed sleep. The timeout is scaled by
+    QUIB_E2E_TIME_SCALE here: callers pass the unscaled figure.
     """
+    timeout = scaled(timeout)
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
@@ -158,7 +171,7 @@ class Session:
         """Runs a Linux command (xdotool, import, ...) on the session's display."""
         kwargs.setdefault("check", True)
         kwargs.setdefault("capture_output", True)
-        return subprocess.run(args, env=self.env, timeout=kwargs.pop("timeout", 20), **kwargs)
+        return subprocess.run(args, env=self.env, timeout=scaled(kwargs.pop("timeout", 20)), **kwargs)
 
     # -- X side ---------------------------------------------------------------
 
@@ -185,6 +198,34 @@ class Session:
         """X window ids whose name matches the regular expression."""
         result = self.run(["xdotool", "search", "--name", name], check=False)
         return [int(w) for w in result.stdout.split()]
+
+    def x_stacking(self):
+        """The X windows directly under the root, bottom-most first: the order
+        the display (and the compositor) stacks them in."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        window_p = ctypes.POINTER(ctypes.c_ulong)
+        xlib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, window_p, window_p,
+                                    ctypes.POINTER(window_p), ctypes.POINTER(ctypes.c_uint)]
+        xlib.XFree.argtypes = [ctypes.c_void_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        handle = xlib.XOpenDisplay(self.display.encode())
+        if not handle:
+            raise AssertionError(f"cannot open the X display {self.display}")
+        try:
+            root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), window_p(), ctypes.c_uint()
+            if not xlib.XQueryTree(handle, xlib.XDefaultRootWindow(handle), ctypes.byref(root), ctypes.byref(parent),
+                                   ctypes.byref(children), ctypes.byref(count)):
+                raise AssertionError("XQueryTree failed")
+            order = [children[i] for i in range(count.value)]
+            if children:
+                xlib.XFree(children)
+            return order
+        finally:
+            xlib.XCloseDisplay(handle)
 
     def screenshot(self, path=None):
         """Grabs the whole screen; saves a PNG when a path is given."""
@@ -275,7 +316,8 @@ class Driver:
         self._lines.put(None)
 
     def call(self, command, *args, timeout=10):
-        """Sends one command and returns its answer as a dict."""
+        """Sends one command and returns its answer as a dict (timeout scaled)."""
+        timeout = scaled(timeout)
         def escape(arg):
             return str(arg).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
 
@@ -297,7 +339,7 @@ class Driver:
         if self.process.poll() is None:
             try:
                 self.call("quit", timeout=5)
-                self.process.wait(timeout=5)
+                self.process.wait(timeout=scaled(5))
             except (DriverError, OSError, subprocess.TimeoutExpired):
                 self.process.kill()
                 self.process.wait()
@@ -316,7 +358,7 @@ class Driver:
 
     def wait(self, pid, timeout=DEFAULT_TIMEOUT):
         """Waits for a process to end; returns its exit code, or None if it still runs."""
-        reply = self.call("wait", pid, int(timeout * 1000), timeout=timeout + 10)
+        reply = self.call("wait", pid, int(scaled(timeout) * 1000), timeout=timeout + 10)
         return reply["code"] if reply["exited"] else None
 
     def kill(self, pid):
@@ -370,6 +412,37 @@ class Driver:
     def close_window(self, hwnd):
         return self.call("close", hwnd)
 
+    def show_window(self, hwnd, how):
+        """ShowWindow with "minimize", "restore", "show", "shownoactivate" or
+        "hide"; returns whether the window was visible before."""
+        return self.call("show", hwnd, how)["wasvisible"]
+
+    def move_and_watch(self, hwnd, x, y, places, timeout=1.0):
+        """Moves hwnd's top-left to (x, y) and watches until every window in
+        places ({hwnd: (left, top)}) is there, timed inside the driver from
+        right before the move. Returns (placed, seconds)."""
+        args = [a for w, (left, top) in places.items() for a in (w, left, top)]
+        reply = self.call("movewatch", hwnd, x, y, int(scaled(timeout) * 1000), *args, timeout=timeout + 10)
+        return reply["placed"], reply["us"] / 1e6
+
+    def start_timed(self, program, window_class, timeout=10.0):
+        """Starts a program and times, inside the driver, how long it takes to
+        show a visible window of the class. Returns (pid, hwnd or 0, seconds)."""
+        path = program if str(program)[1:2] == ":" else wine_path(program)
+        reply = self.call("starttimed", window_class, int(scaled(timeout) * 1000), path, timeout=timeout + 10)
+        return reply["pid"], reply["hwnd"], reply["us"] / 1e6
+
+    def topmost_sampler_start(self, *hwnds):
+        """Starts sampling, about every millisecond on a driver thread,
+        whether any of the windows is shown without WS_EX_TOPMOST."""
+        return self.call("topmoststart", *hwnds)
+
+    def topmost_sampler_stop(self):
+        """Stops the sampler: samples, lacking (samples with a shown window
+        outside the topmost band), episodes (runs of such samples), longest
+        (the longest run) and maxgap_us (the longest time between two samples)."""
+        return self.call("topmoststop")
+
     def post(self, hwnd, msg, wparam=0, lparam=0):
         return self.call("post", hwnd, msg, wparam, lparam)
 
@@ -422,7 +495,7 @@ def calc_rows(texts, toma=None, bs=None, angle=None):
         if value is not None:
             options += [name, str(value)]
     result = subprocess.run([str(quib_calc()), *options, *texts], capture_output=True, text=True, check=True,
-                            timeout=20)
+                            timeout=scaled(20))
     rows = result.stdout.splitlines()
     if len(rows) != 14:
         raise AssertionError(f"quib-calc printed {len(rows)} lines, expected 14: {result.stdout!r}")

@@ -9,14 +9,20 @@ test leaves the keyboard's Caps Lock state as it found it.
 """
 
 import ctypes
+import time
 
 import quibtest
-from quibtest import QuibMain, calc_rows, wait_for_value, wait_until, WM_CLOSE, WM_HOTKEY
+from quibtest import QuibMain, calc_rows, scaled, wait_for_value, wait_until, WM_CLOSE, WM_HOTKEY
 
 VK_CAPITAL = 0x14
 VK_F9 = 0x78
 GAME_POSITION = (100, 100)
 OVERLAY_TITLES = {"風角図", "ゲージ図", "地場図", "マス定規"}
+# Once nothing has changed for 5 s, the follow timer ticks once a second.
+STILL_UNTIL_IDLE = 5.5
+# Caps Lock acts in its own turn; at the next idle tick it would act at a
+# random moment of the next second.
+AT_ONCE = 0.3
 # Ids the driver holds its own hotkeys under (any id of its own will do).
 DRIVER_CAPS_ID = 7
 DRIVER_F9_ID = 8
@@ -106,6 +112,22 @@ class HotkeyTest(quibtest.E2ETestCase):
         quib = self.start_quib_with_overlays()
         self.assert_caps_lock_hides_then_shows_overlays(quib)
         self.assertEqual(x_caps_lock_on(self.session.display), self.caps_at_start)
+
+    def test_caps_lock_acts_at_once_after_the_game_stood_still(self):
+        quib = self.start_quib_with_overlays()
+        # The X focus goes to the game before the stillness: Quib hears of a
+        # focus change and follows fast again for a while.
+        self.session.x_focus(self.game_xwin)
+        # Nothing may happen now for the timer to slow down to its idle
+        # period: this wait is what the test is about.
+        time.sleep(scaled(STILL_UNTIL_IDLE))
+        for shown in (False, True):
+            pressed = time.monotonic()
+            self.session.x_key("Caps_Lock")
+            wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, shown),
+                           message=f"overlays {'shown' if shown else 'hidden'} by Caps Lock after the stillness")
+            self.assertLess(time.monotonic() - pressed, scaled(AT_ONCE),
+                            f"overlays {'shown' if shown else 'hidden'} only after the press")
 
     def test_f9_writes_angle_and_wind_sign_at_the_cursor_and_the_rows_follow(self):
         quib = self.start_quib_with_overlays()

@@ -1,6 +1,8 @@
 """Quib's four overlays over the stand-in game window: where they sit, how they
-follow the game, how they are styled, that clicking them takes no focus, and
-that the game shows through their black while their drawing is blended.
+follow the game (also when it is minimized and restored, closed and started
+again), how they are styled and stay in the topmost band, that clicking them
+takes no focus, that the game shows through their black while their drawing
+is blended, and the long ruler's marks and labels at a size of its own.
 
 Screen pixels come from the X server with xcompmgr compositing (the Wine
 session starts it), so the colour key and the alpha show as they would on
@@ -12,7 +14,7 @@ cover them.
 import time
 
 import quibtest
-from quibtest import Image, wait_until, WM_CLOSE
+from quibtest import Image, scaled, wait_until, WM_CLOSE
 
 # The overlay windows' class and titles: protractor, tick scale, grid, long ruler.
 OVERLAY_CLASS = "QuibOverlay"
@@ -34,20 +36,57 @@ AT_GAME = {PROTRACTOR: box(805, 597, 109, 108), TICK_SCALE: box(531, 640, 85, 23
 NO_GAME = {PROTRACTOR: box(-103, -111, 109, 108), TICK_SCALE: box(431, -68, 85, 23), GRID: box(26, -82, 79, 51),
            RULER: box(4, 0, 8, 1)}
 
-WS_POPUP, WS_CAPTION, WS_VISIBLE = 0x80000000, 0x00C00000, 0x10000000
+WS_POPUP, WS_MINIMIZE, WS_CAPTION, WS_VISIBLE = 0x80000000, 0x20000000, 0x00C00000, 0x10000000
 WS_EX_TOPMOST, WS_EX_TOOLWINDOW, WS_EX_LAYERED, WS_EX_NOACTIVATE = 0x8, 0x80, 0x80000, 0x8000000
 LWA_COLORKEY, LWA_ALPHA = 0x1, 0x2
 
-# The overlays follow the game on the next 10 ms tick; two ticks are 20 ms.
-# Wine's timer stalls for up to about 150 ms now and then, so the tests allow
-# more before they call a placement missed.
-FOLLOW_TIMEOUT = 0.5
-# Ticks from a raise of the overlays to the second one that follows it.
-SECOND_RAISE_TICKS = 10
+# Under Wine no event tells of the game's moves, minimizing or closing: the
+# follow timer finds them, and once the game has stood still for 5 s it ticks
+# once a second. Wine's timer stalls for up to about 150 ms now and then, and
+# the tests cannot know how long the game has been still, so they allow the
+# idle period and that stall before they call a placement missed.
+FOLLOW_TIMEOUT = 1.5
+# From a raise of the overlays to the second one that follows it.
+SECOND_RAISE_AFTER = 0.1
 # How long the foreground must stay put after a click that must not move it.
 HOLD = 0.3
 BLACK = (0, 0, 0)
 ALPHA = 100
+
+
+# How often the game window is closed and started again while the overlays'
+# topmost style is watched.
+GAME_RESTARTS = 3
+
+# A game window 648 pixels wide (608 high): the long ruler is 640 by 20, a
+# stretch of its 800-pixel picture that no whole factor makes.
+NARROW_GAME_RECT = (100, 100, 748, 708)
+NARROW_RULER = box(104, 404, 640, 20)
+RULER_RED, RULER_GREY = (255, 39, 39), (40, 40, 40)
+# The labels from left to right, as digits (d) and decimal points.
+RULER_LABEL_SHAPES = ["d.d", "d.d", "d.d", "d", "d.d", "d.d", "d.d"]
+
+
+def read_label(picture, mark, lowest):
+    """The ruler's label at a red mark as digits (d) and decimal points, and
+    the middle of its extent. Its glyphs are the runs of columns with grey in
+    them within 8 pixels of the mark; a run one column wide whose only grey
+    pixel lies in the labels' lowest row is a decimal point."""
+    greys = {x: [y for y in range(picture.height) if picture.pixel(x, y) == RULER_GREY]
+             for x in range(mark - 8, mark + 9)}
+    runs, run = [], []
+    for x in sorted(greys):
+        if greys[x]:
+            run.append(x)
+        elif run:
+            runs.append(run)
+            run = []
+    if run:
+        runs.append(run)
+    if not runs:
+        return "", None
+    shape = "".join("." if len(r) == 1 and greys[r[0]] == [lowest] else "d" for r in runs)
+    return shape, (runs[0][0] + runs[-1][-1]) / 2
 
 
 def shifted(places, dx, dy):
@@ -100,6 +139,18 @@ class OverlaysTest(quibtest.E2ETestCase):
         except AssertionError:
             raise AssertionError(f"{message}: expected {expected}, last read {last[0]}") from None
 
+    def shown(self):
+        """Title to visibility of the four overlays."""
+        return {name: self.driver.info(hwnd)["window"]["visible"] for name, hwnd in self.overlays.items()}
+
+    def overlays_stacked_above(self, game):
+        """Whether every overlay's X window lies above the game's in the X
+        stacking order, which is what the display shows."""
+        order = self.session.x_stacking()
+        game_x = self.driver.info(game.hwnd)["xwin"]
+        return game_x in order and all(order.index(self.driver.info(hwnd)["xwin"]) > order.index(game_x)
+                                       for hwnd in self.overlays.values())
+
     def own_picture(self, hwnd):
         """What the window itself draws, read from its X window."""
         xwin = self.x_window(hwnd)
@@ -115,7 +166,7 @@ class OverlaysTest(quibtest.E2ETestCase):
         """Nothing can signal that a click has been fully handled without
         taking the focus, so the foreground is watched for a while; a click
         that activates (the black-pixel case below) does so far sooner."""
-        deadline = time.monotonic() + seconds
+        deadline = time.monotonic() + scaled(seconds)
         while time.monotonic() < deadline:
             self.assertEqual(self.driver.foreground(), hwnd, what)
             time.sleep(quibtest.POLL_INTERVAL)
@@ -131,11 +182,15 @@ class OverlaysTest(quibtest.E2ETestCase):
                     return left + x, top + y
         self.fail(f"no {'drawn' if drawn else 'black'} pixel in the overlay")
 
-    def let_ticks_pass(self, game, count=2 * SECOND_RAISE_TICKS):
-        """Waits until at least count placement ticks have run, by moving the
-        game a pixel to and fro and waiting for the overlays each time."""
-        for i in range(1, count + 1):
-            dx = i % 2
+    def let_raises_pass(self, game):
+        """Waits until a raise asked for now, and the second one that follows
+        it, are over: moves the game a pixel to and fro, waiting for the
+        overlays each time (so Quib is seen at work all along), until twice
+        the second raise's delay has passed; the game ends where it was."""
+        deadline = time.monotonic() + scaled(2 * SECOND_RAISE_AFTER)
+        dx = 0
+        while dx or time.monotonic() < deadline:
+            dx = 1 - dx
             self.driver.move(game.hwnd, GAME_RECT[0] + dx, GAME_RECT[1])
             self.wait_for_places(shifted(AT_GAME, dx, 0), "overlays following a one-pixel move",
                                  timeout=FOLLOW_TIMEOUT)
@@ -276,7 +331,7 @@ class OverlaysTest(quibtest.E2ETestCase):
         self.wait_for_places(AT_GAME, "overlays over the game")
         self.wait_foreground(quib.hwnd, "Quib's main window after start-up")
         # The raises that follow the game's first sighting are over.
-        self.let_ticks_pass(game)
+        self.let_raises_pass(game)
 
         # The player clicks the game's sky, where no overlay lies.
         self.x_click(GAME_RECT[0] + 200, GAME_RECT[1] + 150)
@@ -300,6 +355,86 @@ class OverlaysTest(quibtest.E2ETestCase):
         self.assertEqual(info["layered"], {"ok": True, "key": 0, "alpha": ALPHA, "flags": LWA_COLORKEY | LWA_ALPHA})
         self.assertTrue(info["exstyle"] & WS_EX_NOACTIVATE and info["exstyle"] & WS_EX_TOOLWINDOW)
         self.assertIsNone(self.driver.wait(quib.pid, timeout=0), "quib.exe ended")
+
+    def test_a_minimized_game_hides_the_overlays_and_restoring_it_shows_them_in_place(self):
+        game = self.start_game()
+        self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+
+        self.driver.show_window(game.hwnd, "minimize")
+        self.assertTrue(self.driver.info(game.hwnd)["style"] & WS_MINIMIZE, "the game minimized")
+        quibtest.wait_for_value(self.shown, dict.fromkeys(OVERLAYS, False), timeout=FOLLOW_TIMEOUT,
+                                message="overlays while the game is minimized")
+
+        self.driver.show_window(game.hwnd, "restore")
+        self.assertEqual(tuple(self.driver.info(game.hwnd)["rect"]), GAME_RECT)
+        self.wait_for_places(AT_GAME, "overlays after the game was restored", timeout=FOLLOW_TIMEOUT)
+        quibtest.wait_for_value(self.shown, dict.fromkeys(OVERLAYS, True), timeout=FOLLOW_TIMEOUT,
+                                message="overlays after the game was restored")
+
+    def test_the_overlays_stay_in_the_topmost_band_while_the_game_is_closed_and_started_again(self):
+        game = self.start_game()
+        self.start_quib_aside()
+        self.wait_for_places(AT_GAME, "overlays over the game")
+        self.let_raises_pass(game)
+        # A driver thread looks about every millisecond for a shown overlay
+        # without WS_EX_TOPMOST while the game goes and comes back.
+        self.driver.topmost_sampler_start(*self.overlays.values())
+        try:
+            for _ in range(GAME_RESTARTS):
+                self.driver.close_window(game.hwnd)
+                self.assertEqual(self.driver.wait(game.pid), 0)
+                self.wait_for_places(NO_GAME, "overlays after the game closed", timeout=FOLLOW_TIMEOUT)
+                game = self.start_game()
+                self.wait_for_places(AT_GAME, "overlays over the game started again", timeout=FOLLOW_TIMEOUT)
+                wait_until(lambda: self.overlays_stacked_above(game), message="the overlays stacked above the game")
+                self.let_raises_pass(game)
+        finally:
+            sampled = self.driver.topmost_sampler_stop()
+        self.assertGreater(sampled["samples"], 0)
+        self.assertEqual(sampled["lacking"], 0, f"samples with a shown overlay outside the topmost band: {sampled}")
+        # Still above once the last raises are over.
+        wait_until(lambda: self.overlays_stacked_above(game), message="the overlays stacked above the game at the end")
+
+    def test_the_long_ruler_over_a_648_pixel_wide_game_shows_every_mark_and_label(self):
+        self.start_game(NARROW_GAME_RECT)
+        self.start_quib_aside()
+        ruler = self.overlays[RULER]
+        wait_until(lambda: tuple(self.driver.info(ruler)["rect"]) == NARROW_RULER, timeout=FOLLOW_TIMEOUT,
+                   message=f"the ruler at {NARROW_RULER}")
+        width, height = NARROW_RULER[2] - NARROW_RULER[0], NARROW_RULER[3] - NARROW_RULER[1]
+
+        def drawn():
+            picture = self.own_picture(ruler)
+            return picture if (picture.width, picture.height) == (width, height) and \
+                RULER_RED in picture.region((0, 0, width, 1)) else None
+
+        picture = wait_until(drawn, message="the ruler drawn at its size")
+
+        # Marks run the whole height; the line and the labels lie between
+        # the top and the bottom row.
+        def marks(colour):
+            return [x for x in range(width) if picture.pixel(x, 0) == colour == picture.pixel(x, height - 1)]
+
+        red, grey = marks(RULER_RED), marks(RULER_GREY)
+        self.assertEqual(len(red), 7, f"red marks at {red}")
+        self.assertEqual(len(grey), 32, f"grey marks at {grey}")
+        # Half a unit apart, 104 pixels of 800 stretched to 640; the middle
+        # one in the middle.
+        self.assertTrue(all(abs((b - a) - 104 * width / 800) < 1 for a, b in zip(red, red[1:])), red)
+        self.assertLessEqual(abs(red[3] - width / 2), 1, red)
+        # A tenth of a unit apart: four grey marks in each half unit, and
+        # four beyond each outer red one.
+        edges = [-1, *red, width]
+        self.assertEqual([sum(a < x < b for x in grey) for a, b in zip(edges, edges[1:])], [4] * 8, grey)
+
+        # The labels, read off the picture, centred on the red marks.
+        lowest = max(y for y in range(height) for x in range(red[3] - 8, red[3] + 9)
+                     if picture.pixel(x, y) == RULER_GREY)
+        labels = [read_label(picture, mark, lowest) for mark in red]
+        self.assertEqual([shape for shape, _ in labels], RULER_LABEL_SHAPES)
+        for mark, (_, centre) in zip(red, labels):
+            self.assertLessEqual(abs(centre - mark), 1, f"label at the red mark {mark} centred at {centre}")
 
 
 if __name__ == "__main__":

@@ -331,7 +331,166 @@ JsonObject ScreenPixel(int x, int y) {
         .Add("b", static_cast<int>(GetBValue(c)));
 }
 
-std::map<std::string, Command> Commands(Processes& processes, bool& quit) {
+// ---- showing, timing and watching windows ------------------------------------
+
+// Microseconds on the performance counter: the measuring commands below time
+// what they watch inside the driver, so no round trip to the test is counted.
+class Stopwatch {
+public:
+    Stopwatch() {
+        ::QueryPerformanceFrequency(&frequency_);
+        ::QueryPerformanceCounter(&start_);
+    }
+    std::int64_t Micros() const {
+        LARGE_INTEGER now;
+        ::QueryPerformanceCounter(&now);
+        return (now.QuadPart - start_.QuadPart) * 1000000 / frequency_.QuadPart;
+    }
+
+private:
+    LARGE_INTEGER frequency_{}, start_{};
+};
+
+// ShowWindow's command by name.
+int ShowCommand(const std::string& name) {
+    static const std::map<std::string, int> kCommands{
+        {"minimize", SW_MINIMIZE}, {"restore", SW_RESTORE}, {"show", SW_SHOW},
+        {"shownoactivate", SW_SHOWNOACTIVATE}, {"hide", SW_HIDE}};
+    const auto it = kCommands.find(name);
+    if (it == kCommands.end()) throw CommandError("unknown show command: " + name);
+    return it->second;
+}
+
+// Moves a window and watches other windows until each has its top-left
+// corner where the test expects it, reading their rectangles as fast as the
+// driver can. The clock starts right before the move.
+JsonObject MoveAndWatch(const Args& args) {
+    HWND moved = Window(args, 0);
+    const auto x = static_cast<int>(Number(args, 1, "x"));
+    const auto y = static_cast<int>(Number(args, 2, "y"));
+    const std::int64_t timeoutUs = Number(args, 3, "timeout ms") * 1000;
+    struct Watched {
+        HWND hwnd;
+        LONG left, top;
+    };
+    std::vector<Watched> watched;
+    for (std::size_t i = 4; i < args.size(); i += 3) {
+        watched.push_back({Window(args, i), static_cast<LONG>(Number(args, i + 1, "left")),
+                           static_cast<LONG>(Number(args, i + 2, "top"))});
+    }
+    if (watched.empty()) throw CommandError("no window to watch");
+    const Stopwatch clock;
+    if (!::SetWindowPos(moved, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE))
+        throw CommandError("SetWindowPos failed");
+    std::int64_t polls = 0;
+    for (;;) {
+        ++polls;
+        bool all = true;
+        for (const Watched& w : watched) {
+            RECT r{};
+            if (!::GetWindowRect(w.hwnd, &r) || r.left != w.left || r.top != w.top) {
+                all = false;
+                break;
+            }
+        }
+        const std::int64_t us = clock.Micros();
+        if (all || us > timeoutUs) return Ok().Add("placed", all).Add("us", us).Add("polls", polls);
+    }
+}
+
+// Starts a program and waits, inside the driver, for a visible top-level
+// window of the class in its process: the time to a window on the screen,
+// free of the test's own polling.
+JsonObject StartAndTime(Processes& processes, const Args& args) {
+    const std::wstring cls = Widen(Arg(args, 0, "window class"));
+    const std::int64_t timeoutUs = Number(args, 1, "timeout ms") * 1000;
+    const Args program(args.begin() + 2, args.end());
+    const Stopwatch clock;
+    const DWORD pid = processes.Start(program);
+    for (;;) {
+        HWND found = nullptr;
+        for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, cls.c_str(), nullptr); hwnd && !found;
+             hwnd = ::FindWindowExW(nullptr, hwnd, cls.c_str(), nullptr)) {
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hwnd, &owner);
+            if (owner == pid && ::IsWindowVisible(hwnd)) found = hwnd;
+        }
+        const std::int64_t us = clock.Micros();
+        if (found || us > timeoutUs)
+            return Ok().Add("pid", static_cast<std::int64_t>(pid)).Add("hwnd", Handle(found)).Add("us", us);
+        ::Sleep(0);
+    }
+}
+
+// Watches windows on a thread of its own, about once a millisecond, for a
+// shown one without WS_EX_TOPMOST, while the test goes on giving commands.
+class TopmostSampler {
+public:
+    ~TopmostSampler() { Stop(); }
+
+    JsonObject Start(const Args& args) {
+        if (thread_) throw CommandError("the sampler is already running");
+        windows_.clear();
+        for (std::size_t i = 0; i < args.size(); ++i) windows_.push_back(Window(args, i));
+        if (windows_.empty()) throw CommandError("no window to sample");
+        samples_ = lacking_ = episodes_ = longest_ = run_ = maxGapUs_ = 0;
+        stop_ = 0;
+        thread_ = ::CreateThread(nullptr, 0, &TopmostSampler::Run, this, 0, nullptr);
+        if (!thread_) throw CommandError("CreateThread failed");
+        return Ok();
+    }
+
+    JsonObject Stop() {
+        if (!thread_) return Ok().Add("running", false);
+        ::InterlockedExchange(&stop_, 1);
+        ::WaitForSingleObject(thread_, INFINITE);
+        ::CloseHandle(thread_);
+        thread_ = nullptr;
+        return Ok()
+            .Add("samples", samples_)
+            .Add("lacking", lacking_)
+            .Add("episodes", episodes_)
+            .Add("longest", longest_)
+            .Add("maxgap_us", maxGapUs_);
+    }
+
+private:
+    static DWORD WINAPI Run(void* self) {
+        static_cast<TopmostSampler*>(self)->Loop();
+        return 0;
+    }
+
+    void Loop() {
+        const Stopwatch clock;
+        std::int64_t last = 0;
+        while (::InterlockedCompareExchange(&stop_, 0, 0) == 0) {
+            bool lacks = false;
+            for (HWND hwnd : windows_) {
+                if (::IsWindowVisible(hwnd) && !(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) lacks = true;
+            }
+            const std::int64_t now = clock.Micros();
+            if (samples_ > 0 && now - last > maxGapUs_) maxGapUs_ = now - last;
+            last = now;
+            ++samples_;
+            if (lacks) {
+                ++lacking_;
+                if (run_++ == 0) ++episodes_;
+                if (run_ > longest_) longest_ = run_;
+            } else {
+                run_ = 0;
+            }
+            ::Sleep(1);
+        }
+    }
+
+    std::vector<HWND> windows_;
+    HANDLE thread_ = nullptr;
+    volatile LONG stop_ = 0;
+    // Written by the sampling thread, read after it has ended.
+    std::int64_t samples_ = 0, lacking_ = 0, episodes_ = 0, longest_ = 0, run_ = 0, maxGapUs_ = 0;
+};
+
+std::map<std::string, Command> Commands(Processes& processes, TopmostSampler& sampler, bool& quit) {
     auto pid = [](const Args& a) { return static_cast<DWORD>(Number(a, 0, "pid")); };
     auto point = [](const Args& a, std::size_t i) {
         return POINT{static_cast<LONG>(Number(a, i, "x")), static_cast<LONG>(Number(a, i + 1, "y"))};
@@ -381,6 +540,15 @@ std::map<std::string, Command> Commands(Processes& processes, bool& quit) {
                  throw CommandError("SetWindowPos failed");
              return Ok();
          }},
+        {"show", [](const Args& a) {
+             // The answer tells whether the window was visible before.
+             const bool was = ::ShowWindow(Window(a, 0), ShowCommand(Arg(a, 1, "show command"))) != FALSE;
+             return Ok().Add("wasvisible", was);
+         }},
+        {"movewatch", [](const Args& a) { return MoveAndWatch(a); }},
+        {"starttimed", [&](const Args& a) { return StartAndTime(processes, a); }},
+        {"topmoststart", [&sampler](const Args& a) { return sampler.Start(a); }},
+        {"topmoststop", [&sampler](const Args&) { return sampler.Stop(); }},
         {"close", [](const Args& a) {
              if (!::PostMessageW(Window(a, 0), WM_CLOSE, 0, 0)) throw CommandError("PostMessageW failed");
              return Ok();
@@ -488,8 +656,9 @@ int wmain() {
     HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);
     HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
     Processes processes;
+    TopmostSampler sampler;
     bool quit = false;
-    const auto commands = Commands(processes, quit);
+    const auto commands = Commands(processes, sampler, quit);
 
     std::string buffer, line;
     while (!quit && ReadLine(in, buffer, line)) {
