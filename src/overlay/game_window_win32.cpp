@@ -40,16 +40,33 @@ Rect OuterRect(HWND window) {
     return FromRect(r);
 }
 
+namespace {
+
+// One look at a window: its style (shown, minimized) and its rectangle. Two
+// calls to the window system instead of four; an idle tick is mostly their
+// cost. A window that is gone answers neither.
+bool Observe(HWND window, GameSighting& seen) {
+    ::SetLastError(ERROR_SUCCESS);
+    const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
+    if (style == 0 && ::GetLastError() != ERROR_SUCCESS) return false;
+    RECT r{};
+    if (!::GetWindowRect(window, &r)) return false;
+    seen.window = reinterpret_cast<WindowId>(window);
+    seen.rect = FromRect(r);
+    // A top-level window: its own WS_VISIBLE is IsWindowVisible's answer.
+    seen.visible = (style & WS_VISIBLE) != 0;
+    seen.minimized = (style & WS_MINIMIZE) != 0;
+    return true;
+}
+
+}  // namespace
+
 GameSighting SeeGameWindow(WindowId known) {
-    HWND game = reinterpret_cast<HWND>(known);
-    if (!game || !::IsWindow(game)) game = FindGameWindow();
-    if (!game) return {};
     GameSighting seen;
-    seen.window = reinterpret_cast<WindowId>(game);
-    seen.rect = OuterRect(game);
-    seen.visible = ::IsWindowVisible(game) != FALSE;
-    seen.minimized = ::IsIconic(game) != FALSE;
-    return seen;
+    if (known && Observe(reinterpret_cast<HWND>(known), seen)) return seen;
+    // The handle died (or there was none): the game's class is looked up.
+    if (HWND game = FindGameWindow(); game && Observe(game, seen)) return seen;
+    return {};
 }
 
 void SetTransparency(HWND window, const OverlayAdjust& adjust) {
