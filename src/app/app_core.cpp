@@ -53,6 +53,15 @@ settings::Hotkey AppCore::HotkeyKey(int id) const {
     return id == hotkey::kToggleOverlaysId ? saved_.toggleOverlays : saved_.measureWind;
 }
 
+// The hotkey fields show the keys as a hotkey control holds them.
+void AppCore::ShowKeysInOptions() {
+    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
+        const settings::Hotkey key = HotkeyKey(id);
+        options_.hotkeys[static_cast<std::size_t>(id)] =
+            static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
+    }
+}
+
 // The keys are named as the player chose them; the start keys by the names
 // the players know.
 void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
@@ -109,7 +118,9 @@ void AppCore::WindowMoved(Point corner) {
     KeptChanged();
 }
 
-void AppCore::Closing() {
+// The window's last place goes into the one write at exit.
+void AppCore::Closing(std::optional<Point> corner) {
+    if (corner) saved_.windowPosition = settings::WindowPosition{corner->x, corner->y};
     saveSchedule_.TakeAtExit();
     Save(false);  // the file is left alone when nothing changed
     shell_.SetSaveTimer(overlay::kNoTimer);
@@ -134,15 +145,7 @@ void AppCore::HotkeyChosen(int id, std::uint16_t word) {
             note = settings::HotkeyText(key) + " " + options::kHotkeyTakenNote;
         }
     }
-    ShowHotkeys();
-}
-
-void AppCore::ShowHotkeys() {
-    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
-        const settings::Hotkey key = HotkeyKey(id);
-        options_.hotkeys[static_cast<std::size_t>(id)] =
-            static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
-    }
+    ShowKeysInOptions();
     shell_.ShowOptions(options_);
 }
 
@@ -237,11 +240,7 @@ void AppCore::Hotkey(std::uint64_t id, Point cursor) {
 
 const options::OptionsDialogState& AppCore::OptionsLoaded() {
     options_ = options::LoadOptionsDialog(settings_);
-    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
-        const settings::Hotkey key = HotkeyKey(id);
-        options_.hotkeys[static_cast<std::size_t>(id)] =
-            static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
-    }
+    ShowKeysInOptions();
     return options_;
 }
 

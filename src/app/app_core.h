@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,8 +75,9 @@ public:
     void WindowMoved(Point corner);
     // The save timer fired.
     void SaveDue();
-    // Shut-down: the kept settings go to the file.
-    void Closing();
+    // Shut-down, with where the main window stands (if it rests somewhere):
+    // the kept settings go to the file.
+    void Closing(std::optional<Point> corner = std::nullopt);
 
     const Settings& CurrentSettings() const { return settings_; }
     const settings::SavedSettings& Kept() const { return saved_; }
@@ -91,7 +93,7 @@ private:
     void Style(OverlayId overlay, const OverlayAdjust& record);
     void KeptChanged();
     void Save(bool tellTrouble = true);
-    void ShowHotkeys();
+    void ShowKeysInOptions();
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
 

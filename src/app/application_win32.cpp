@@ -138,8 +138,9 @@ void Application::AimHooks() {
 // Shut-down: the overlays, the options dialog and the About box go, then
 // both hotkeys are released while the main window still exists.
 void Application::OnClosing() {
-    OnMoved();  // where the window stands now, wherever it was put
-    core_->Closing();
+    std::optional<Point> corner;
+    if (const std::optional<POINT> resting = main_->RestingCorner()) corner = Point{resting->x, resting->y};
+    core_->Closing(corner);  // where the window stands now, wherever it was put
     gameHooks_.reset();
     overlays_.reset();
     if (optionsDialog_) optionsDialog_->Unload();

@@ -29,18 +29,7 @@ bool OwnWindow(HWND window) {
 
 constexpr DWORD kHookFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
 
-}  // namespace
-
 HWND FindGameWindow() { return ::FindWindowW(kGameWindowClass, nullptr); }
-
-Rect OuterRect(HWND window) {
-    RECT r{0, 0, 0, 0};
-    // A window closing between the lookup and this call leaves the zeros.
-    if (window && !::GetWindowRect(window, &r)) r = RECT{0, 0, 0, 0};
-    return FromRect(r);
-}
-
-namespace {
 
 // One look at a window: its style (shown, minimized) and its rectangle. Two
 // calls to the window system instead of four; an idle tick is mostly their
@@ -67,13 +56,6 @@ GameSighting SeeGameWindow(WindowId known) {
     // The handle died (or there was none): the game's class is looked up.
     if (HWND game = FindGameWindow(); game && Observe(game, seen)) return seen;
     return {};
-}
-
-void SetTransparency(HWND window, const OverlayAdjust& adjust) {
-    const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
-    if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-    if (adjust.Alpha < 0 || adjust.Alpha > 255) return;
-    ::SetLayeredWindowAttributes(window, RGB(0, 0, 0), static_cast<BYTE>(adjust.Alpha), LWA_COLORKEY | LWA_ALPHA);
 }
 
 bool RunningUnderWine() {

@@ -15,22 +15,9 @@ namespace quib::overlay {
 // The game's window class.
 inline constexpr wchar_t kGameWindowClass[] = L"KORVAL";
 
-// The first top-level window of the game's class, or null.
-HWND FindGameWindow();
-
-// The window's outer rectangle (frame and caption included) in screen pixels;
-// all zero for a null window or one that no longer exists.
-Rect OuterRect(HWND window);
-
 // The game window as it is now: `known` while it is still a window (its class
 // is not looked up again), else the first window of the game's class.
 GameSighting SeeGameWindow(WindowId known);
-
-// Makes the window layered, black fully transparent and everything else drawn
-// with the adjustment's Alpha. An Alpha outside 0..255 leaves the layered
-// attributes as they were (the style is still made layered). Failures are
-// ignored, as each step is tried whatever the one before did.
-void SetTransparency(HWND window, const OverlayAdjust& adjust);
 
 // True when this program runs under Wine, which stacks windows differently
 // and delivers few window events across programs.

@@ -1,6 +1,5 @@
 #include "overlay/overlay_windows_win32.h"
 
-#include "overlay/game_window_win32.h"
 #include "overlay/overlay_pictures.h"
 #include "win32/window_class_win32.h"
 
@@ -18,6 +17,17 @@ constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS
 // Flags of every size/position/visibility change: never activate, never
 // drag other windows along in the z-order.
 constexpr UINT kQuietFlags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
+// Layered, black fully transparent and everything else drawn with the
+// adjustment's Alpha. An Alpha outside 0..255 leaves the layered attributes
+// as they were (the style is still made layered). Each step is tried whatever
+// the one before did.
+void MakeTransparent(HWND window, const OverlayAdjust& adjust) {
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    if (adjust.Alpha < 0 || adjust.Alpha > 255) return;
+    ::SetLayeredWindowAttributes(window, RGB(0, 0, 0), static_cast<BYTE>(adjust.Alpha), LWA_COLORKEY | LWA_ALPHA);
+}
 
 }  // namespace
 
@@ -52,7 +62,7 @@ bool Win32OverlayWindows::Create(OverlayId overlay, const WindowBox& box) {
 
 // Each step is tried whatever the one before did.
 void Win32OverlayWindows::SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) {
-    if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle) overlay::SetTransparency(window, adjust);
+    if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle) MakeTransparent(window, adjust);
 }
 
 void Win32OverlayWindows::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) {
