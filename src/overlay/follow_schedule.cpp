@@ -102,7 +102,8 @@ int FollowSchedule::Period(Millis now) const {
     const Millis still = now - lastChange_;
     if (still < periods_.fastForMs) return periods_.fastMs;
     if (still < periods_.settlingForMs) return periods_.settlingMs;
-    return periods_.idleMs;
+    if (game_.window == 0) return periods_.noGameMs;
+    return still < periods_.idleForMs ? periods_.idleMs : periods_.restingMs;
 }
 
 }  // namespace quib::overlay

@@ -80,14 +80,22 @@ public:
     // The timer: fast while the game changed within the last kFastForMs (a
     // drag is followed tick by tick), settling until kSettlingForMs after the
     // change (a player who has just moved or brought up the game often does
-    // it again), idle once it has been still longer or while there is no game
-    // window. Idle costs about one wake-up a second, under 0.1 % of a core
-    // under Wine.
+    // it again), idle once it has been still longer, and resting once it has
+    // been still for a minute: that is how it stands for most of a game, and
+    // under Wine every wake-up of an idle program costs about as much as a
+    // whole tick, so fewer wake-ups is what saves CPU there. Without a game
+    // window it is slower still: the window's creation is an event that
+    // arrives everywhere (under Wine too) and makes the timer fast at once,
+    // so the timer only stands in for a creation hook that could not be
+    // installed.
     static constexpr int kFastPeriodMs = 10;
     static constexpr Millis kFastForMs = 500;
     static constexpr int kSettlingPeriodMs = 250;
     static constexpr Millis kSettlingForMs = 5000;
     static constexpr int kIdlePeriodMs = 1000;
+    static constexpr Millis kIdleForMs = 60000;
+    static constexpr int kRestingPeriodMs = 2000;
+    static constexpr int kNoGamePeriodMs = 5000;
 
     // Putting the overlays back on top happens twice: at once and this much
     // later, when whatever came up above them has surely been stacked.
@@ -100,9 +108,12 @@ public:
         int settlingMs = kSettlingPeriodMs;
         Millis settlingForMs = kSettlingForMs;
         int idleMs = kIdlePeriodMs;
+        Millis idleForMs = kIdleForMs;
+        int restingMs = kRestingPeriodMs;
+        int noGameMs = kNoGamePeriodMs;
     };
     // What the benchmark compares with: a lookup every 10 ms, still or not.
-    static constexpr Periods kSteadyPolling{kFastPeriodMs, 0, kFastPeriodMs, 0, kFastPeriodMs};
+    static constexpr Periods kSteadyPolling{kFastPeriodMs, 0, kFastPeriodMs, 0, kFastPeriodMs, 0, kFastPeriodMs, kFastPeriodMs};
 
     // The overlays start switched off: begin with OnOverlaysOn or
     // OnOverlaysOff, as the switch stands.

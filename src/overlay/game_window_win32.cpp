@@ -88,10 +88,6 @@ void GameWindowHooks::Unhook(std::size_t first, std::size_t last) {
     }
 }
 
-int GameWindowHooks::Installed() const {
-    return static_cast<int>(std::count_if(hooks_.begin(), hooks_.end(), [](HWINEVENTHOOK h) { return h != nullptr; }));
-}
-
 // The game's showing comes through the shown-window hook everyone has.
 void GameWindowHooks::AimGameHooks(DWORD processId) {
     Unhook(kFirstGameHook, hooks_.size());

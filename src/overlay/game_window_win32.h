@@ -51,9 +51,6 @@ public:
     // The game window the events are about (null for none).
     void Follow(HWND game);
 
-    // How many hooks are installed (the end-to-end tests read it).
-    int Installed() const;
-
 private:
     static void CALLBACK OnEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
                                  DWORD thread, DWORD time);

@@ -46,6 +46,10 @@ LWA_COLORKEY, LWA_ALPHA = 0x1, 0x2
 # the tests cannot know how long the game has been still, so they allow the
 # idle period and that stall before they call a placement missed.
 FOLLOW_TIMEOUT = 1.5
+# Without a game window the timer slows down to a tick every 5 s once nothing
+# has changed for 5 s; a game started after that is found through its
+# window's creation event, which Wine delivers across processes.
+NO_GAME_SLOW_AFTER = 5.6
 # From a raise of the overlays to the second one that follows it.
 SECOND_RAISE_AFTER = 0.1
 # How long the foreground must stay put after a click that must not move it.
@@ -288,6 +292,16 @@ class OverlaysTest(quibtest.E2ETestCase):
         self.driver.close_window(game.hwnd)
         self.assertEqual(self.driver.wait(game.pid), 0)
         self.wait_for_places(NO_GAME, "overlays after the game window closed", timeout=FOLLOW_TIMEOUT)
+
+    def test_a_game_started_long_after_quib_is_found_by_its_creation_not_the_timer(self):
+        self.start_quib_aside()
+        self.wait_for_places(NO_GAME, "overlays without a game window")
+        # Not scaled: this is Quib's own schedule. Its next tick is due about
+        # 10 s after its start, 4 s after the game appears, so a placement
+        # well before that came from the creation event.
+        time.sleep(NO_GAME_SLOW_AFTER)
+        self.start_game()
+        self.wait_for_places(AT_GAME, "overlays over the game that appeared", timeout=FOLLOW_TIMEOUT)
 
     def test_screenshot_shows_the_game_through_the_black_and_the_drawing_blended(self):
         game = self.start_game()

@@ -232,9 +232,9 @@ TEST_F(AppSession, TicksFollowTheGameAndAMinimizedGameHidesTheOverlays) {
     core.Tick();
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"place 815,597", "raise"}));
 
-    shell.now += 60000;  // long still: about one wake-up a second
+    shell.now += 60000;  // long still: a wake-up every other second
     core.Tick();
-    EXPECT_EQ(shell.timerMs, overlay::FollowSchedule::kIdlePeriodMs);
+    EXPECT_EQ(shell.timerMs, overlay::FollowSchedule::kRestingPeriodMs);
 }
 
 TEST_F(AppSession, APmaxThatBreaksAFormulaShowsDashesOnThoseRowsOnly) {

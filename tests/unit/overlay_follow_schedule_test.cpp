@@ -27,6 +27,8 @@ constexpr Rect kNoRect{};
 constexpr int kFast = FollowSchedule::kFastPeriodMs;
 constexpr int kSettling = FollowSchedule::kSettlingPeriodMs;
 constexpr int kIdle = FollowSchedule::kIdlePeriodMs;
+constexpr int kResting = FollowSchedule::kRestingPeriodMs;
+constexpr int kNoGameIdle = FollowSchedule::kNoGamePeriodMs;
 
 constexpr GameSighting kNoGame{};
 constexpr GameSighting Shown(WindowId w, Rect r) { return {w, r, true, false}; }
@@ -109,7 +111,11 @@ TEST(OverlayFollowSchedule, StillGameSlowsTheTimerDown) {
         {500, kTick, Shown(kA, kR1), Stay(kR1, kSettling), kA},
         {4999, kTick, Shown(kA, kR1), Stay(kR1, kSettling), kA},
         {5000, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
-        {60000, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
+        {59999, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
+        {60000, kTick, Shown(kA, kR1), Stay(kR1, kResting), kA},
+        {3600000, kTick, Shown(kA, kR1), Stay(kR1, kResting), kA},
+        // A move after a long rest: every tick again.
+        {3602000, kTick, Shown(kA, kR2), Placed(kR2, kFast), kA},
     });
 }
 
@@ -187,7 +193,7 @@ TEST(OverlayFollowSchedule, GameWindowKeptUntilItDiesAndANewOneGetsOverlaysOnlyO
         // The handle died and the lookup found no game: the overlays stand
         // where the all-zero rectangle puts them.
         {6000, kTick, kNoGame, Placed(kNoRect, kFast), 0},
-        {12000, kTick, kNoGame, Stay(kNoRect, kIdle), 0},
+        {12000, kTick, kNoGame, Stay(kNoRect, kNoGameIdle), 0},
         // A window of the game's class is created, not shown yet.
         {12400, Event(GameEvent::Created), Unshown(kB, kR2), Hides(kFast), kB},
         {12900, kTick, Unshown(kB, kR2), StayHidden(kSettling), kB},
