@@ -18,12 +18,6 @@ constexpr UINT kCountersMessage = WM_APP + 0xB1;
 std::optional<quib::overlay::CountingWindowSystem> counting;
 unsigned long long ticks = 0;
 
-// Every timer message of this thread is the overlay timer's.
-LRESULT CALLBACK CountTimerMessages(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && wParam == PM_REMOVE && reinterpret_cast<MSG*>(lParam)->message == WM_TIMER) ++ticks;
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 LRESULT CALLBACK CountersProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == kCountersMessage)
         return static_cast<LRESULT>(wParam == 0 ? (counting ? counting->Calls() : 0) : ticks);
@@ -40,9 +34,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     ::RegisterClassW(&wc);
     HWND counters = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
                                       nullptr);
-    HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, CountTimerMessages, nullptr, ::GetCurrentThreadId());
 
     quib::RunOptions options;
+    // Counted in the program rather than by a message hook: a hook would
+    // add its own calls to the window system to every message.
+    options.onFollowTick = [] { ++ticks; };
     options.wrapOverlayWindows = [](quib::overlay::OverlayWindowSystem& windows)
         -> quib::overlay::OverlayWindowSystem& {
         counting.emplace(windows);
@@ -59,7 +55,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (std::wcsstr(commandLine, L" --raise-topmost-only") != nullptr) options.restackThroughTopmostBand = false;
     if (std::wcsstr(commandLine, L" --restack-through-band") != nullptr) options.restackThroughTopmostBand = true;
     const int result = quib::RunQuib(instance, showCommand, std::move(options));
-    if (hook) ::UnhookWindowsHookEx(hook);
     if (counters) ::DestroyWindow(counters);
     return result;
 }

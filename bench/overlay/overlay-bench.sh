@@ -2,7 +2,7 @@
 # The overlay benchmarks under Wine, each printing this build beside a
 # baseline in one run (see overlay_bench.py for what each measures):
 #
-#   bash bench/overlay/overlay-bench.sh cpu     [--seconds 30] [--rounds 3]  about 7 min
+#   bash bench/overlay/overlay-bench.sh cpu     [--seconds 30] [--rounds 3]  about 15 min
 #   bash bench/overlay/overlay-bench.sh latency [--moves 200] [--still 0.6]  about 5 min
 #   bash bench/overlay/overlay-bench.sh startup [--starts 20]                under 1 min
 #   bash bench/overlay/overlay-bench.sh topmost [--creations 300] [--hold 0.2] about 4 min

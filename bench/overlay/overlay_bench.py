@@ -7,12 +7,14 @@ Every bench prints this build beside a baseline, in one run:
 
 - cpu [--seconds S] [--rounds R]: CPU time of quib-bench.exe (quib.exe with
   its overlays' window-system calls and timer ticks counted) and of the
-  wineserver over S seconds (default 30) with a still game window, with no
-  game window and with the game window moved every 15 ms; against `--poll`,
-  the old 10 ms poller, and against no Quib at all. The S seconds are split
-  into R rounds (default 3) in which the builds take turns, as CPU time in a
-  virtual machine grows with the host's load. The still and no-game figures
-  start after 6 s of stillness, when the timer has slowed to its idle period.
+  wineserver over S seconds (default 30) with a still game window (after 6 s
+  of stillness, when the timer ticks once a second, and after 61 s, when it
+  rests at one tick in 2 s), with no game window (after 6 s) and with the
+  game window moved every 15 ms; against `--poll`, the old 10 ms poller, and
+  against no Quib at all. The S seconds are split into R rounds (default 3)
+  in which the builds take turns, as CPU time in a virtual machine grows with
+  the host's load; the share of a round's median is the figure to compare,
+  as the cost of a single wake-up of an idle program varies tenfold here.
   The keyboard focus is in the game window (without it, on a button of
   Quib's), as a blinking caret in one of Quib's boxes would cost more than
   following the game.
@@ -56,9 +58,10 @@ import quibtest  # noqa: E402
 COUNTERS_MESSAGE = 0x8000 + 0xB1
 GAME_RECT = (100, 100, 908, 708)
 MOVE_INTERVAL = 0.015
-# The timer is at its idle period once the game has been still this long
-# (5 s after the last change, and a margin).
-IDLE_AFTER = 6.0
+# How long each scene lets Quib settle before measuring: the timer is at its
+# idle period 5 s after the last change and at its resting period after a
+# minute (a margin added to each).
+SETTLE = {"still": 6.0, "resting": 61.0, "no game": 6.0}
 STARTED = 1.0  # start-up placements and raises are over well within this
 OVERLAY_CLASS = "QuibOverlay"
 # How much longer the topmost bench waits for overlays not yet above a new
@@ -181,7 +184,7 @@ def measure_cpu(driver, session, args, scene, seconds):
             d.set_focus(game if game else d.item(main, quibtest.QuibMain.COMMAND1))
         elif game:
             d.set_focus(game)
-        time.sleep(IDLE_AFTER if scene != "moving" and args is not None else STARTED)
+        time.sleep(SETTLE.get(scene, STARTED) if args is not None else STARTED)
 
         def sample():
             counts = (d.send(counters, COUNTERS_MESSAGE, 0), d.send(counters, COUNTERS_MESSAGE, 1)) if counters \
@@ -207,17 +210,19 @@ def measure_cpu(driver, session, args, scene, seconds):
 def bench_cpu(driver, session, options):
     seconds, rounds = options.seconds, options.rounds
     variants = (THIS_BUILD, OLD_POLL, NO_QUIB)
-    print(f"CPU over {seconds:g} s a line ({rounds} rounds of {seconds / rounds:g} s, the builds taking turns), "
-          f"in CPU seconds and share of one core; in brackets the lowest and highest share of a round (CPU time "
-          f"in this virtual machine grows when the host is busy). Still and no game: measured after "
-          f"{IDLE_AFTER:g} s of stillness. Moving: the game moved every {MOVE_INTERVAL * 1000:g} ms. "
+    print(f"CPU over {seconds:g} s a line ({rounds} rounds of {seconds / rounds:g} s, the builds taking turns): "
+          f"CPU seconds in all, then the median share of one core of a round and in brackets the lowest and "
+          f"highest (CPU time in this virtual machine grows when the host is busy). Measured after this much "
+          f"stillness: " + ", ".join(f"{scene} {settle:g} s" for scene, settle in SETTLE.items()) +
+          f". Moving: the game moved every {MOVE_INTERVAL * 1000:g} ms. "
           f"The keyboard focus is in the game, or without it on Quib's first button. no Quib: the same "
           f"without quib.exe, what Wine and the driver cost anyway.")
     header = (f"{'scene':<8} {'build':<16} {'quib.exe':>33} {'wineserver':>33} {'ticks/s':>8} {'calls/tick':>10}")
     print(header)
     print("-" * len(header))
     medians = {}
-    for scene in ("still", "no game", "moving"):
+    scenes = ("still", "resting", "no game", "moving")
+    for scene in scenes:
         runs = {label: [] for label, _ in variants}
         for _ in range(rounds):
             for label, args in variants:
@@ -230,7 +235,7 @@ def bench_cpu(driver, session, options):
                 shares = [100 * r["cpu"][name] / r["elapsed"] for r in rs]
                 medians[scene, label, name] = statistics.median(shares)
                 total = sum(r["cpu"][name] for r in rs)
-                cells.append(f"{total:7.3f} s {100 * total / elapsed:5.2f} % ({min(shares):5.2f}-{max(shares):5.2f})")
+                cells.append(f"{total:7.3f} s {medians[scene, label, name]:5.2f} % ({min(shares):5.2f}-{max(shares):5.2f})")
             if label == NO_QUIB[0]:
                 cells[0] = "-"
             ticks = sum(r["ticks"] for r in rs)
@@ -239,7 +244,7 @@ def bench_cpu(driver, session, options):
                   f"{calls / ticks if ticks else 0:10.2f}", flush=True)
     print()
     print("this build / old, median share of a round:")
-    for scene in ("still", "no game", "moving"):
+    for scene in scenes:
         cells = []
         for name in ("quib.exe", "wineserver"):
             new, old = medians[scene, THIS_BUILD[0], name], medians[scene, OLD_POLL[0], name]

@@ -25,6 +25,8 @@ struct RunOptions {
     // Lets the benchmark count the overlays' window-system calls.
     overlay::WindowSystemWrapper wrapOverlayWindows;
     overlay::FollowSchedule::Periods followPeriods;
+    // Called at every tick of the follow timer, for the benchmark to count.
+    void (*onFollowTick)() = nullptr;
     // Raising takes each overlay out of the topmost band and back in, the
     // restack a lone topmost window needs under Wine. Off, HWND_TOPMOST alone
     // restacks all four there too (each is raised from below the other
