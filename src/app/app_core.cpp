@@ -27,6 +27,9 @@ AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
 void AppCore::Start(const settings::SavedSettings& saved) {
     saved_ = saved;
     InitInputs();
+}
+
+void AppCore::StartOverlays() {
     for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
         const auto id = static_cast<OverlayId>(overlay);
         OverlayAdjust shown = settings_.OverlayAdjusts[AdjustOf(id)];

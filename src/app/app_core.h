@@ -27,10 +27,13 @@ public:
     AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
             const overlay::FollowSchedule::Periods& followPeriods = {});
 
-    // Start-up, once the windows exist: start values in every box and
+    // Start-up, once the main window exists: start values in every box and
     // setting, then what was kept from the last run, placeholders in the
-    // rows, the overlays styled and placed over the game window.
+    // rows.
     void Start(const settings::SavedSettings& saved = {});
+    // Then, once the overlay windows can be made: the overlays styled and
+    // placed over the game window.
+    void StartOverlays();
     // What the platform registers hotkey id 0 or 1 as.
     settings::Hotkey HotkeyKey(int id) const;
     // Something to tell about the settings file, once.

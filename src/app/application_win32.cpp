@@ -48,22 +48,26 @@ int Application::Run(int showCommand) {
                       MB_OK | MB_ICONERROR);
         return 1;
     }
-    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows, options_.restackThroughTopmostBand);
-    // Both windows are made when first shown: the main window's first paint
-    // does not wait for them.
-    optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
-    about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY);
-    gameHooks_.emplace(*this);
     core_->Start(loaded.saved);
-    AimHooks();
+    // A Quib that can be seen holds its keys.
     std::array<hotkey::HotkeyBindingKey, 2> keys{};
     for (int id = 0; id < 2; ++id) {
         const settings::Hotkey key = core_->HotkeyKey(id);
         keys[static_cast<std::size_t>(id)] = {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
     }
     hotkeys_.emplace(main_->Handle(), keys);
-
+    // The player sees the main window, painted, before the overlays are
+    // made: their pictures and layered windows take about as long again as
+    // the main window itself.
     main_->Show(showCommand);
+
+    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows, options_.restackThroughTopmostBand);
+    // Both windows are made when first shown.
+    optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
+    about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY);
+    gameHooks_.emplace(*this);
+    core_->StartOverlays();
+    AimHooks();
     core_->HotkeysRegistered(hotkeys_->TakenIds());
     core_->SettingsNotice(loaded.message);
 
@@ -98,6 +102,7 @@ void Application::OnCommand(int commandId) { core_->ButtonClicked(commandId); }
 
 void Application::OnTimerTick() {
     if (!overlays_) return;
+    if (options_.onFollowTick) options_.onFollowTick();
     core_->Tick();
     AimHooks();
 }

@@ -517,6 +517,7 @@ class QuibMain(Program):
     box), Command1 (options) 201, Command2 (About) 202, LabelN 300 + N."""
 
     WINDOW_CLASS = "QuibMain"
+    OVERLAY_CLASS = "QuibOverlay"
     COMMAND1 = 201
     COMMAND2 = 202
     START_TEXTS = ["210", "0", "1", "0", "100", "0", "260"]
@@ -608,7 +609,9 @@ class E2ETestCase(unittest.TestCase):
         return self.start_program(game_window_exe(), *args, window_class="KORVAL")
 
     def start_quib(self, settings=None, *args):
-        """Starts quib.exe; returns a QuibMain once its main window is visible.
+        """Starts quib.exe; returns a QuibMain once its main window and its
+        four overlays are visible (the overlays are made and shown right after
+        the main window, over a game window that is shown).
 
         Every start keeps its settings in a file of its own (a new one unless
         a path is given), so no test sees what another one left behind."""
@@ -616,6 +619,8 @@ class E2ETestCase(unittest.TestCase):
             settings = self.fresh_settings_path()
         program = self.start_program(quib_exe(), "--settings", wine_path(settings), *args,
                                      window_class=QuibMain.WINDOW_CLASS)
+        wait_until(lambda: sum(w["visible"] for w in self.driver.windows(QuibMain.OVERLAY_CLASS, "", program.pid))
+                   == 4, message="the four overlays shown")
         return QuibMain(self.driver, program.pid, program.hwnd)
 
     def fresh_settings_path(self):

@@ -90,7 +90,10 @@ protected:
     RecordingShell shell;
     AppCore core{shell, 15, 15};
 
-    void SetUp() override { core.Start(); }
+    void SetUp() override {
+        core.Start();
+        core.StartOverlays();
+    }
 
     // Types a whole text into a box, as the platform reports each edit.
     void Type(int textNumber, const std::string& text) {
@@ -295,6 +298,7 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     saved.shownAlpha = {160, 40, 40, 40};
     saved.toggleOverlays = {0x77, settings::kModCtrl};
     core.Start(saved);
+    core.StartOverlays();
 
     const std::vector<std::string> log = shell.Take();
     const std::vector<std::string> start(log.begin(), log.begin() + 12);
@@ -313,6 +317,7 @@ TEST(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtExit
     RecordingShell shell;
     AppCore core{shell, 15, 15};
     core.Start();
+    core.StartOverlays();
     core.OptionsLoaded();
     EXPECT_TRUE(shell.written.empty());  // starting changes nothing
 
@@ -350,6 +355,7 @@ TEST(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
     RecordingShell shell;
     AppCore core{shell, 15, 15};
     core.Start();
+    core.StartOverlays();
     core.OptionsLoaded();
     shell.Take();
 
