@@ -284,7 +284,9 @@ def timer_period(args, still):
     """The timer period the follow schedule is at after `still` seconds."""
     if "--poll" in args or still < 0.5:
         return 10
-    return 250 if still < 5 else 1000
+    if still < 5:
+        return 250
+    return 1000 if still < 60 else 2000
 
 
 def bench_latency(driver, session, options):
