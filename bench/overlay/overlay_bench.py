@@ -63,7 +63,7 @@ MOVE_INTERVAL = 0.015
 # minute (a margin added to each).
 SETTLE = {"still": 6.0, "resting": 61.0, "no game": 6.0}
 STARTED = 1.0  # start-up placements and raises are over well within this
-OVERLAY_CLASS = "QuibOverlay"
+OVERLAY_CLASS = quibtest.QuibMain.OVERLAY_CLASS
 # How much longer the topmost bench waits for overlays not yet above a new
 # game window before it counts them as left below it.
 LATE_STACKING = 1.0

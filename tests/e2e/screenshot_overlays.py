@@ -32,7 +32,7 @@ class OverlayScreenshot(quibtest.E2ETestCase):
         game = self.start_game_window(MARGIN, MARGIN)
         quib = self.start_quib()
         self.driver.move(quib.hwnd, 1000, 0)
-        overlays = wait_until(lambda: [w["hwnd"] for w in self.driver.windows("QuibOverlay", "", quib.pid)
+        overlays = wait_until(lambda: [w["hwnd"] for w in self.driver.windows(quibtest.QuibMain.OVERLAY_CLASS, "", quib.pid)
                                        if w["visible"]][:4] or None, message="the overlay windows")
         self.assertEqual(len(overlays), 4)
         game_rect = self.driver.info(game.hwnd)["rect"]

@@ -77,7 +77,7 @@ class HotkeyTest(quibtest.E2ETestCase):
         self.session.x_key(key, xwin=self.game_xwin)
 
     def overlays(self, quib):
-        return {w["title"]: w["visible"] for w in self.driver.windows("QuibOverlay", "", quib.pid)}
+        return {w["title"]: w["visible"] for w in self.driver.windows(QuibMain.OVERLAY_CLASS, "", quib.pid)}
 
     def start_quib_with_overlays(self):
         quib = self.start_quib()

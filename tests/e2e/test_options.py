@@ -103,7 +103,7 @@ class DialogsTestCase(quibtest.E2ETestCase):
         self.driver.send(dialog, WM_HSCROLL, SB_THUMBPOSITION | ((value & 0xFFFF) << 16), bar)
 
     def overlays(self, quib):
-        return [self.driver.windows("QuibOverlay", title, quib.pid)[0]["hwnd"] for title in OVERLAYS]
+        return [self.driver.windows(QuibMain.OVERLAY_CLASS, title, quib.pid)[0]["hwnd"] for title in OVERLAYS]
 
     def alphas(self, overlays):
         return [self.driver.info(hwnd)["layered"]["alpha"] for hwnd in overlays]

@@ -17,7 +17,7 @@ import quibtest
 from quibtest import Image, scaled, wait_until, WM_CLOSE
 
 # The overlay windows' class and titles: protractor, tick scale, grid, long ruler.
-OVERLAY_CLASS = "QuibOverlay"
+OVERLAY_CLASS = quibtest.QuibMain.OVERLAY_CLASS
 PROTRACTOR, TICK_SCALE, GRID, RULER = "風角図", "ゲージ図", "地場図", "マス定規"
 OVERLAYS = (PROTRACTOR, TICK_SCALE, GRID, RULER)
 
