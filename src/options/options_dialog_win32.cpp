@@ -194,24 +194,23 @@ void OptionsDialog::OnScroll(HWND bar, int request, int thumb) {
     const auto found = std::find(scrolls_.begin(), scrolls_.end(), bar);
     if (found == scrolls_.end()) return;
     const int row = static_cast<int>(found - scrolls_.begin());
-    const ScrollRange& range = kRowScrollRanges[row];
 
+    ScrollRequest what{};
+    switch (request) {
+        case SB_LINELEFT: what = ScrollRequest::LineLess; break;
+        case SB_LINERIGHT: what = ScrollRequest::LineMore; break;
+        case SB_PAGELEFT: what = ScrollRequest::PageLess; break;
+        case SB_PAGERIGHT: what = ScrollRequest::PageMore; break;
+        case SB_LEFT: what = ScrollRequest::Least; break;
+        case SB_RIGHT: what = ScrollRequest::Most; break;
+        case SB_THUMBPOSITION: what = ScrollRequest::Thumb; break;
+        default: return;  // SB_THUMBTRACK, SB_ENDSCROLL
+    }
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_POS;
     ::GetScrollInfo(bar, SB_CTL, &info);
-    int value = info.nPos;
-    switch (request) {
-        case SB_LINELEFT: value -= 1; break;
-        case SB_LINERIGHT: value += 1; break;
-        case SB_PAGELEFT: value -= range.pageStep; break;
-        case SB_PAGERIGHT: value += range.pageStep; break;
-        case SB_LEFT: value = range.minimum; break;
-        case SB_RIGHT: value = range.maximum; break;
-        case SB_THUMBPOSITION: value = thumb; break;
-        default: return;  // SB_THUMBTRACK, SB_ENDSCROLL
-    }
-    value = std::clamp(value, static_cast<int>(range.minimum), static_cast<int>(range.maximum));
+    const std::int32_t value = ScrollTarget(row, info.nPos, what, thumb);
     if (value == info.nPos && value == state_.rows[row]) return;
 
     host_.ScrollChanged(row, value);

@@ -1,5 +1,8 @@
 #include "options/options_rules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "calc/number_format.h"
 #include "calc/number_parse.h"
 
@@ -28,7 +31,32 @@ std::int32_t& FieldOfRow(OverlayAdjust& record, int row) {
 int TomaListIndex(std::int16_t tomaFormula) { return tomaFormula == 0 || tomaFormula == 1 ? tomaFormula : 2; }
 int BsListIndex(std::int16_t bsFormula) { return bsFormula == 0 ? 0 : 1; }
 
+bool IsRow(int row) { return row >= 0 && row < kRowCount; }
+
 }  // namespace
+
+std::int32_t ClampToRow(int row, std::int64_t value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (!IsRow(row)) return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+    const ScrollRange& range = kRowScrollRanges[static_cast<std::size_t>(row)];
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, range.minimum, range.maximum));
+}
+
+std::int32_t ScrollTarget(int row, std::int32_t current, ScrollRequest request, std::int32_t thumb) {
+    if (!IsRow(row)) return current;
+    const ScrollRange& range = kRowScrollRanges[static_cast<std::size_t>(row)];
+    std::int64_t target = current;  // wide enough that a step past either end cannot wrap
+    switch (request) {
+        case ScrollRequest::LineLess: target -= 1; break;
+        case ScrollRequest::LineMore: target += 1; break;
+        case ScrollRequest::PageLess: target -= range.pageStep; break;
+        case ScrollRequest::PageMore: target += range.pageStep; break;
+        case ScrollRequest::Least: target = range.minimum; break;
+        case ScrollRequest::Most: target = range.maximum; break;
+        case ScrollRequest::Thumb: target = thumb; break;
+    }
+    return ClampToRow(row, target);
+}
 
 OptionsDialogState LoadOptionsDialog(const Settings& settings) {
     OptionsDialogState state;
@@ -49,9 +77,10 @@ void SelectChart(OptionsDialogState& state, const Settings& settings, int chart)
 
 ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value) {
     ScrollEffect effect;
-    if (row < 0 || row >= kRowCount) {
+    if (!IsRow(row)) {
         return effect;
     }
+    value = ClampToRow(row, value);
     state.rows[static_cast<std::size_t>(row)] = value;
     if (IsChart(state.chart)) {
         FieldOfRow(settings.OverlayAdjusts[static_cast<std::size_t>(state.chart)], row) = value;

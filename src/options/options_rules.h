@@ -65,8 +65,20 @@ OptionsDialogState LoadOptionsDialog(const Settings& settings);
 // values. An index outside the list selects no chart and keeps the rows.
 void SelectChart(OptionsDialogState& state, const Settings& settings, int chart);
 
-// Scroll bar `row` moved to `value`: the row shows it and only its own field
-// of the selected chart's record takes it. A shift re-places all overlays; a
+// What a scroll bar was asked to do: a click on an arrow (one step), a click
+// beside the thumb (one page), Home or End, or the thumb let go somewhere.
+enum class ScrollRequest { LineLess, LineMore, PageLess, PageMore, Least, Most, Thumb };
+
+// `value` held within the range of row `row`'s scroll bar; a row outside the
+// dialog's rows keeps the value.
+std::int32_t ClampToRow(int row, std::int64_t value);
+
+// Where the scroll bar of row `row` goes from `current` on `request`
+// (`thumb` is where a let-go thumb stands), held within the row's range.
+std::int32_t ScrollTarget(int row, std::int32_t current, ScrollRequest request, std::int32_t thumb = 0);
+
+// Scroll bar `row` moved to `value`, held within the row's range: the row
+// shows it and only its own field of the selected chart's record takes it. A shift re-places all overlays; a
 // transparency re-styles the chart's overlay, or all four with element 0.
 ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value);
 

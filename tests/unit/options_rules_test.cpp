@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,65 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"RulerTransparency", 4, kAlphaRow, 255, 4, {255, 0, 0}, false, {{kLongRuler, 4}}},
         ScrollCase{"GridShiftUp", 3, kOffsetYRow, -400, 3, {100, 0, -400}, true, {}}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+
+struct TargetCase {
+    const char* name;
+    int row;
+    std::int32_t current;
+    ScrollRequest request;
+    std::int32_t thumb;
+    std::int32_t target;
+};
+
+class OptionsScrollTarget : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(OptionsScrollTarget, StepsPagesEndsAndThumbStayInTheRowsRange) {
+    const TargetCase& c = GetParam();
+    EXPECT_EQ(ScrollTarget(c.row, c.current, c.request, c.thumb), c.target);
+}
+
+using enum ScrollRequest;
+INSTANTIATE_TEST_SUITE_P(
+    Requests, OptionsScrollTarget,
+    ::testing::Values(
+        TargetCase{"LineLess", kAlphaRow, 100, LineLess, 0, 99},
+        TargetCase{"LineMore", kOffsetXRow, -3, LineMore, 0, -2},
+        TargetCase{"PageLess", kOffsetYRow, 0, PageLess, 0, -10},
+        TargetCase{"PageMore", kAlphaRow, 100, PageMore, 0, 110},
+        TargetCase{"Home", kOffsetXRow, 17, Least, 0, -400},
+        TargetCase{"End", kAlphaRow, 17, Most, 0, 255},
+        TargetCase{"Thumb", kOffsetYRow, 0, Thumb, 123, 123},
+        TargetCase{"LineBelowZeroAlpha", kAlphaRow, 0, LineLess, 0, 0},
+        TargetCase{"PagePastMostAlpha", kAlphaRow, 250, PageMore, 0, 255},
+        TargetCase{"PagePastLeastShift", kOffsetXRow, -395, PageLess, 0, -400},
+        TargetCase{"LinePastMostShift", kOffsetYRow, 400, LineMore, 0, 400},
+        TargetCase{"ThumbBeyondRange", kAlphaRow, 0, Thumb, 300, 255},
+        TargetCase{"NoWrapAtInt32Edge", kOffsetXRow, INT32_MAX, LineMore, 0, 400},
+        TargetCase{"NoSuchRow", kRowCount, 7, Most, 0, 7}),
+    [](const ::testing::TestParamInfo<TargetCase>& info) { return info.param.name; });
+
+// Whatever value reaches the rule, the setting and the row keep one within
+// the scroll bar's range.
+TEST(OptionsScrollClamp, StoredValuesStayInTheRowsRange) {
+    struct Case {
+        int row;
+        std::int32_t value;
+        std::int32_t stored;
+    };
+    for (const Case c : {Case{kAlphaRow, -1, 0}, Case{kAlphaRow, 256, 255}, Case{kOffsetXRow, 401, 400},
+                         Case{kOffsetYRow, INT32_MIN, -400}, Case{kOffsetXRow, -400, -400}}) {
+        Settings settings = StartSettings();
+        OptionsDialogState state = LoadOptionsDialog(settings);
+        SelectChart(state, settings, 2);
+        ChangeScroll(state, settings, c.row, c.value);
+        const std::array<std::int32_t, kRowCount> fields{settings.OverlayAdjusts[2].Alpha,
+                                                         settings.OverlayAdjusts[2].OffsetX,
+                                                         settings.OverlayAdjusts[2].OffsetY};
+        EXPECT_EQ(fields[static_cast<std::size_t>(c.row)], c.stored) << c.row << " " << c.value;
+        EXPECT_EQ(state.rows[static_cast<std::size_t>(c.row)], c.stored) << c.row << " " << c.value;
+        EXPECT_EQ(ClampToRow(c.row, c.value), c.stored);
+    }
+}
 
 TEST(OptionsAngleConvention, ThirtyBecomesSixtyAndBack) {
     Settings settings = StartSettings();
