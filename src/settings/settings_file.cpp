@@ -1,45 +1,9 @@
 #include "settings/settings_file.h"
 
-#include <charconv>
+#include "settings/ascii_text.h"
 
 namespace quib::settings {
 namespace {
-
-// ---- text helpers ----
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-// Whole-text decimal integer, an optional sign in front.
-std::optional<std::int64_t> ParseInteger(std::string_view text) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<std::int32_t> ParseInRange(std::string_view text, std::int32_t low, std::int32_t high) {
-    const std::optional<std::int64_t> value = ParseInteger(text);
-    if (!value || *value < low || *value > high) return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-}
 
 // Length of the UTF-8 sequence starting at s[i], or 0 when it is not one
 // (overlong forms, surrogates and code points past U+10FFFF included).
@@ -69,97 +33,6 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
         if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
     return length;
 }
-
-// ---- key names ----
-
-struct NamedKey {
-    std::uint8_t vk;
-    std::string_view name;
-};
-
-// Keys whose code means the same key on every layout. The punctuation keys
-// other than comma and period (VK_OEM_1 and so on) sit elsewhere on a
-// Japanese keyboard than on an English one, so they keep their numbers.
-constexpr std::array<NamedKey, 44> kNamedKeys{{
-    {0x08, "Backspace"}, {0x09, "Tab"}, {0x0C, "Clear"}, {0x0D, "Enter"}, {0x13, "Pause"},
-    {0x14, "CapsLock"}, {0x15, "Kana"}, {0x19, "Kanji"}, {0x1B, "Esc"}, {0x1C, "Convert"},
-    {0x1D, "NonConvert"}, {0x20, "Space"}, {0x21, "PageUp"}, {0x22, "PageDown"}, {0x23, "End"},
-    {0x24, "Home"}, {0x25, "Left"}, {0x26, "Up"}, {0x27, "Right"}, {0x28, "Down"},
-    {0x2C, "PrintScreen"}, {0x2D, "Insert"}, {0x2E, "Delete"}, {0x2F, "Help"}, {0x5B, "LeftWin"},
-    {0x5C, "RightWin"}, {0x5D, "Apps"}, {0x5F, "Sleep"}, {0x6A, "NumMultiply"}, {0x6B, "NumAdd"},
-    {0x6C, "NumSeparator"}, {0x6D, "NumSubtract"}, {0x6E, "NumDecimal"}, {0x6F, "NumDivide"},
-    {0x90, "NumLock"}, {0x91, "ScrollLock"}, {0xA6, "BrowserBack"}, {0xA7, "BrowserForward"},
-    {0xAD, "VolumeMute"}, {0xAE, "VolumeDown"}, {0xAF, "VolumeUp"}, {0xB3, "MediaPlayPause"},
-    {0xBC, "Comma"}, {0xBE, "Period"},
-}};
-
-struct KeyRange {
-    std::uint8_t first;
-    std::uint8_t last;
-    std::string_view prefix;
-    int firstNumber;  // the number after the prefix; -1: the letter or digit itself
-};
-
-constexpr std::array<KeyRange, 4> kKeyRanges{{
-    {'0', '9', "", -1},
-    {'A', 'Z', "", -1},
-    {0x60, 0x69, "Num", 0},  // numeric keypad 0..9
-    {0x70, 0x87, "F", 1},    // F1..F24
-}};
-
-constexpr std::string_view kVkPrefix = "vk";
-
-std::string KeyName(std::uint8_t vk) {
-    for (const NamedKey& key : kNamedKeys)
-        if (key.vk == vk) return std::string(key.name);
-    for (const KeyRange& range : kKeyRanges) {
-        if (vk < range.first || vk > range.last) continue;
-        if (range.firstNumber < 0) return std::string(1, static_cast<char>(vk));
-        return std::string(range.prefix) + std::to_string(range.firstNumber + (vk - range.first));
-    }
-    return std::string(kVkPrefix) + std::to_string(vk);
-}
-
-std::optional<std::uint8_t> ParseKeyName(std::string_view name) {
-    for (const NamedKey& key : kNamedKeys)
-        if (SameName(key.name, name)) return key.vk;
-    for (const KeyRange& range : kKeyRanges) {
-        if (range.firstNumber < 0) {
-            if (name.size() == 1) {
-                const char c = UpperAscii(name[0]);
-                if (c >= static_cast<char>(range.first) && c <= static_cast<char>(range.last))
-                    return static_cast<std::uint8_t>(c);
-            }
-            continue;
-        }
-        if (name.size() <= range.prefix.size() || !SameName(name.substr(0, range.prefix.size()), range.prefix))
-            continue;
-        const std::string_view digits = name.substr(range.prefix.size());
-        if (digits.front() < '0' || digits.front() > '9') continue;
-        const std::optional<std::int32_t> number =
-            ParseInRange(digits, range.firstNumber, range.firstNumber + (range.last - range.first));
-        if (number) return static_cast<std::uint8_t>(range.first + (*number - range.firstNumber));
-    }
-    if (name.size() > kVkPrefix.size() && SameName(name.substr(0, kVkPrefix.size()), kVkPrefix)) {
-        const std::string_view digits = name.substr(kVkPrefix.size());
-        if (digits.front() >= '0' && digits.front() <= '9')
-            if (const std::optional<std::int32_t> vk = ParseInRange(digits, 1, 254))
-                return static_cast<std::uint8_t>(*vk);
-    }
-    return std::nullopt;
-}
-
-struct NamedModifier {
-    std::uint8_t flag;
-    std::string_view name;
-};
-
-// In the order the file writes them.
-constexpr std::array<NamedModifier, 3> kModifiers{{
-    {kModCtrl, "Ctrl"},
-    {kModShift, "Shift"},
-    {kModAlt, "Alt"},
-}};
 
 // ---- file layout ----
 
@@ -449,48 +322,6 @@ std::string Serialize(const SavedSettings& saved, std::span<const KeptLine> kept
         (FitsSizeCap(SerializeAll(saved, kept.first(middle)).size()) ? fits : tooMany) = middle;
     }
     return SerializeAll(saved, kept.first(fits));
-}
-
-std::string HotkeyText(Hotkey key) {
-    std::string text;
-    for (const NamedModifier& modifier : kModifiers) {
-        if ((key.modifiers & modifier.flag) == 0) continue;
-        text += modifier.name;
-        text += '+';
-    }
-    return text + KeyName(key.virtualKey);
-}
-
-std::optional<Hotkey> ParseHotkey(std::string_view text) {
-    Hotkey key;
-    for (;;) {
-        const std::size_t plus = text.find('+');
-        if (plus == std::string_view::npos) break;
-        const std::string_view name = Trim(text.substr(0, plus));
-        bool found = false;
-        for (const NamedModifier& modifier : kModifiers) {
-            if (!SameName(name, modifier.name)) continue;
-            key.modifiers |= modifier.flag;
-            found = true;
-        }
-        if (!found) return std::nullopt;
-        text.remove_prefix(plus + 1);
-    }
-    const std::optional<std::uint8_t> vk = ParseKeyName(Trim(text));
-    if (!vk) return std::nullopt;
-    key.virtualKey = *vk;
-    return key;
-}
-
-unsigned RegisterHotKeyModifiers(std::uint8_t hotkeyControlFlags) {
-    constexpr unsigned kRegisterAlt = 0x0001;
-    constexpr unsigned kRegisterControl = 0x0002;
-    constexpr unsigned kRegisterShift = 0x0004;
-    unsigned modifiers = 0;
-    if (hotkeyControlFlags & kModShift) modifiers |= kRegisterShift;
-    if (hotkeyControlFlags & kModCtrl) modifiers |= kRegisterControl;
-    if (hotkeyControlFlags & kModAlt) modifiers |= kRegisterAlt;
-    return modifiers;
 }
 
 std::string SetAsideMessage(std::string_view badFileName) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "settings/key_names.h"
 
 namespace quib::settings {
 
@@ -26,20 +27,6 @@ inline constexpr std::size_t kMaxFileBytes = 64 * 1024;
 // plausible one is a handful of characters, and the cap keeps a paste of a
 // page from pushing the file over kMaxFileBytes.
 inline constexpr std::size_t kMaxPmaxTextBytes = 64;
-
-// Modifier flags as a hotkey control hands them over (HOTKEYF_SHIFT,
-// HOTKEYF_CONTROL, HOTKEYF_ALT). RegisterHotKey wants other bits for the
-// same keys: see RegisterHotKeyModifiers.
-inline constexpr std::uint8_t kModShift = 0x01;
-inline constexpr std::uint8_t kModCtrl = 0x02;
-inline constexpr std::uint8_t kModAlt = 0x04;
-
-struct Hotkey {
-    std::uint8_t virtualKey = 0;  // 1..254
-    std::uint8_t modifiers = 0;   // kModShift, kModCtrl, kModAlt; the file keeps no other bit
-
-    friend bool operator==(const Hotkey&, const Hotkey&) = default;
-};
 
 // The main window's top-left corner in screen pixels.
 struct WindowPosition {
@@ -126,16 +113,6 @@ std::string Serialize(const SavedSettings& saved, std::span<const KeptLine> kept
 
 // A Pmax text the file can hold, blanks at its ends aside.
 bool IsStorablePmaxText(std::string_view text);
-
-// Key names as the file writes them: "F9", "CapsLock", "A", "Num5",
-// "Ctrl+Shift+F9"; "vk123" for a key without a name. Reading takes any of
-// these in any case, modifiers in any order, blanks around '+'.
-std::string HotkeyText(Hotkey key);
-std::optional<Hotkey> ParseHotkey(std::string_view text);
-
-// The modifier flags RegisterHotKey wants (MOD_ALT 1, MOD_CONTROL 2,
-// MOD_SHIFT 4) for a hotkey control's flags: Shift and Alt trade places.
-unsigned RegisterHotKeyModifiers(std::uint8_t hotkeyControlFlags);
 
 // What the player is told, once, in UTF-8. badFileName is the name the
 // unreadable file now has ("quib.ini.bad").
