@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/application_win32.h"
-#include "overlay/overlay_set.h"
+#include "counting_window_system.h"
 
 namespace {
 

@@ -12,6 +12,16 @@
 #include "overlay/placement.h"
 
 namespace quib::app {
+namespace {
+
+// The kept key of hotkey id 0 (show or hide the overlays) or 1 (measure the
+// wind), as const as the settings it is taken from.
+template <class Saved>
+auto& KeyOf(Saved& saved, int id) {
+    return id == hotkey::kToggleOverlaysId ? saved.toggleOverlays : saved.measureWind;
+}
+
+}  // namespace
 
 AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
                  const overlay::FollowSchedule::Periods& followPeriods)
@@ -53,7 +63,7 @@ void AppCore::InitInputs() {
 }
 
 settings::Hotkey AppCore::HotkeyKey(int id) const {
-    return id == hotkey::kToggleOverlaysId ? saved_.toggleOverlays : saved_.measureWind;
+    return KeyOf(saved_, id);
 }
 
 // The hotkey fields show the keys as a hotkey control holds them.
@@ -72,7 +82,7 @@ void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
     const settings::SavedSettings start;
     for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
         const settings::Hotkey key = HotkeyKey(id);
-        names.push_back(key == (id == hotkey::kToggleOverlaysId ? start.toggleOverlays : start.measureWind)
+        names.push_back(key == KeyOf(start, id)
                             ? std::string(hotkey::kHotkeys[static_cast<std::size_t>(id)].keyName)
                             : settings::HotkeyText(key));
     }
@@ -86,7 +96,7 @@ void AppCore::SettingsNotice(std::string_view message) {
 
 void AppCore::Style(OverlayId overlay, const OverlayAdjust& record) {
     shell_.StyleOverlay(overlay, record);
-    if (record.Alpha >= 0 && record.Alpha <= 255) saved_.shownAlpha[static_cast<std::size_t>(overlay)] = record.Alpha;
+    if (IsWindowAlpha(record.Alpha)) saved_.shownAlpha[static_cast<std::size_t>(overlay)] = record.Alpha;
 }
 
 // A kept setting changed: written at once, or gathered with the next ones
@@ -142,7 +152,7 @@ void AppCore::HotkeyChosen(int id, std::uint16_t word) {
     note.clear();
     if (key != HotkeyKey(id)) {
         if (shell_.ChangeHotkey(id, key)) {
-            (id == hotkey::kToggleOverlaysId ? saved_.toggleOverlays : saved_.measureWind) = key;
+            KeyOf(saved_, id) = key;
             KeptChanged();
         } else {
             note = settings::HotkeyText(key) + " " + options::kHotkeyTakenNote;

@@ -8,8 +8,14 @@
 
 namespace quib {
 
+// The opacities a layered window takes: 0 lets everything through, 255 hides
+// what lies behind. An Alpha outside them is never applied to a window.
+inline constexpr std::int32_t kAlphaMin = 0;
+inline constexpr std::int32_t kAlphaMax = 255;
+constexpr bool IsWindowAlpha(std::int32_t alpha) { return alpha >= kAlphaMin && alpha <= kAlphaMax; }
+
 // Transparency and position shift of one overlay (or, for element 0, of the
-// whole group). Alpha outside 0..255 is never applied to a window.
+// whole group).
 struct OverlayAdjust {
     std::int32_t Alpha = 100;
     std::int32_t OffsetX = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/settings.h"
 #include "base/twips.h"
 
 namespace quib::options {
@@ -40,7 +41,7 @@ inline constexpr int kOffsetXRow = 1;  // OffsetX, the horizontal shift
 inline constexpr int kOffsetYRow = 2;  // OffsetY, the vertical shift
 inline constexpr std::array<const char*, kRowCount> kRowLabels{"透明度", "横位置", "縦位置"};
 inline constexpr std::array<ScrollRange, kRowCount> kRowScrollRanges{{
-    {0, 255, 10},
+    {kAlphaMin, kAlphaMax, 10},
     {-400, 400, 10},
     {-400, 400, 10},
 }};

@@ -12,8 +12,6 @@ WindowBox StartBox(OverlayId overlay) {
     }
 }
 
-bool Applies(const OverlayAdjust& adjust) { return adjust.Alpha >= 0 && adjust.Alpha <= 255; }
-
 }  // namespace
 
 OverlaySet::OverlaySet(OverlayWindowSystem& windows) : windows_(windows) {
@@ -68,7 +66,7 @@ void OverlaySet::HideAll() {
 void OverlaySet::ApplyTransparency(OverlayId id, const OverlayAdjust& adjust) {
     if (id < 0 || id >= kOverlayCount) return;
     Overlay& o = overlays_[static_cast<std::size_t>(id)];
-    if (Applies(adjust)) o.transparency = adjust;
+    if (IsWindowAlpha(adjust.Alpha)) o.transparency = adjust;
     if (o.exists) windows_.SetTransparency(id, adjust);
 }
 
@@ -77,31 +75,6 @@ void OverlaySet::Destroyed(OverlayId id) {
     Overlay& o = overlays_[static_cast<std::size_t>(id)];
     o.exists = false;
     o.applied = {};
-}
-
-bool CountingWindowSystem::Create(OverlayId overlay, const WindowBox& box) {
-    ++calls_;
-    return inner_.Create(overlay, box);
-}
-
-void CountingWindowSystem::SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) {
-    ++calls_;
-    inner_.SetTransparency(overlay, adjust);
-}
-
-void CountingWindowSystem::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) {
-    ++calls_;
-    inner_.Place(overlay, box, change);
-}
-
-void CountingWindowSystem::Raise(std::span<const OverlayId> shown) {
-    calls_ += shown.size();
-    inner_.Raise(shown);
-}
-
-void CountingWindowSystem::Hide(OverlayId overlay) {
-    ++calls_;
-    inner_.Hide(overlay);
 }
 
 }  // namespace quib::overlay

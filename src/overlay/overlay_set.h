@@ -64,22 +64,4 @@ private:
     std::array<Overlay, kOverlayCount> overlays_{};
 };
 
-// The overlays' window-system calls, counted for the benchmark.
-class CountingWindowSystem final : public OverlayWindowSystem {
-public:
-    explicit CountingWindowSystem(OverlayWindowSystem& inner) : inner_(inner) {}
-
-    unsigned long long Calls() const { return calls_; }
-
-    bool Create(OverlayId overlay, const WindowBox& box) override;
-    void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) override;
-    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) override;
-    void Hide(OverlayId overlay) override;
-    void Raise(std::span<const OverlayId> shown) override;
-
-private:
-    OverlayWindowSystem& inner_;
-    unsigned long long calls_ = 0;
-};
-
 }  // namespace quib::overlay

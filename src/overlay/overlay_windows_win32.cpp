@@ -19,13 +19,13 @@ constexpr DWORD kExStyle = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS
 constexpr UINT kQuietFlags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 // Layered, black fully transparent and everything else drawn with the
-// adjustment's Alpha. An Alpha outside 0..255 leaves the layered attributes
+// adjustment's Alpha. An Alpha a window cannot take leaves the layered attributes
 // as they were (the style is still made layered). Each step is tried whatever
 // the one before did.
 void MakeTransparent(HWND window, const OverlayAdjust& adjust) {
     const LONG_PTR exStyle = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
     if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-    if (adjust.Alpha < 0 || adjust.Alpha > 255) return;
+    if (!IsWindowAlpha(adjust.Alpha)) return;
     ::SetLayeredWindowAttributes(window, RGB(0, 0, 0), static_cast<BYTE>(adjust.Alpha), LWA_COLORKEY | LWA_ALPHA);
 }
 

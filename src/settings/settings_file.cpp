@@ -48,7 +48,6 @@ constexpr std::string_view kHotkeysSection = "hotkeys";
 constexpr std::array<std::string_view, kOverlayAdjustCount> kOverlaySections{
     "overlay.all", "overlay.protractor", "overlay.scale", "overlay.grid", "overlay.ruler"};
 
-constexpr std::int32_t kAlphaMax = 255;
 constexpr std::int32_t kShiftLimit = 400;
 
 // Takes the values of the names it knows into the settings; a value that
@@ -65,7 +64,7 @@ public:
         for (std::size_t k = 0; k < kOverlaySections.size(); ++k) {
             if (!SameName(section, kOverlaySections[k])) continue;
             if (k > 0 && SameName(name, "shown")) {
-                shown_[k - 1] = ParseInRange(value, 0, kAlphaMax);
+                shown_[k - 1] = ParseInRange(value, kAlphaMin, kAlphaMax);
                 return true;
             }
             return ReadOverlay(saved_.overlayAdjusts[k], name, value);
@@ -128,7 +127,7 @@ private:
     static bool ReadOverlay(OverlayAdjust& adjust, std::string_view name, std::string_view value) {
         const OverlayAdjust start;
         if (SameName(name, "alpha")) {
-            adjust.Alpha = ParseInRange(value, 0, kAlphaMax).value_or(start.Alpha);
+            adjust.Alpha = ParseInRange(value, kAlphaMin, kAlphaMax).value_or(start.Alpha);
         } else if (SameName(name, "x")) {
             adjust.OffsetX = ParseInRange(value, -kShiftLimit, kShiftLimit).value_or(start.OffsetX);
         } else if (SameName(name, "y")) {

@@ -27,6 +27,7 @@ import atexit
 import ctypes
 import json
 import os
+import re
 import queue
 import shutil
 import subprocess
@@ -59,6 +60,12 @@ WM_HOTKEY = 0x0312
 
 
 # ---------------------------------------------------------------- locations --
+
+def version():
+    """The version the build gives the program: the one in CMakeLists.txt's project()."""
+    text = (REPO / "CMakeLists.txt").read_text(encoding="utf-8")
+    return re.search(r"project\(\s*Quib\s+VERSION\s+([0-9.]+)", text).group(1)
+
 
 def win_build_dir():
     """The Windows build the tests run: QUIB_WIN_BUILD_DIR, else build/mingw-x86_64."""

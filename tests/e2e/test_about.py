@@ -56,7 +56,7 @@ class AboutBoxTest(DialogsTestCase):
         self.assertEqual(info["window"]["title"], "Quib9.4.2J")
         self.assertEqual(info["owner"], quib.hwnd)
         self.assertEqual(self.texts(about, [TITLE, VERSION, DISCLAIMER, OK, SYSINFO]),
-                         ["Quib", "Version9.4.3", "日本語化しただけ。計算式は元のままのつもり。", "OK",
+                         ["Quib", "Version" + quibtest.version(), "日本語化しただけ。計算式は元のままのつもり。", "OK",
                           "システム情報(&S)..."])
         self.assertNotIn("http", self.texts(about, [DESCRIPTION])[0])
         self.assertNotIn("@", self.texts(about, [DESCRIPTION])[0])
@@ -76,7 +76,7 @@ class AboutBoxTest(DialogsTestCase):
         wait_until(lambda: self.about_window(quib) is None, message="the About box closed by OK")
         about = self.show_about(quib)
         self.assertEqual(self.driver.text(about), "Quib9.4.2J")
-        self.assertEqual(self.texts(about, [VERSION]), ["Version9.4.3"])
+        self.assertEqual(self.texts(about, [VERSION]), ["Version" + quibtest.version()])
 
         # Esc closes it as its close box does.
         self.focus(self.driver.item(about, OK), "the OK button")

@@ -8,6 +8,7 @@
 
 #include "about/about_texts.h"
 #include "about/sysinfo_lookup.h"
+#include "base/version.h"
 
 namespace quib::about {
 namespace {
@@ -232,7 +233,7 @@ TEST_F(StartSysInfoTest, ErrorWhileStartingGivesTheMessage) {
 TEST(AboutTexts, CaptionAndVersion) {
     EXPECT_EQ(AboutCaption(), "Quib9.4.2J");
     EXPECT_EQ(AboutTitle(), "Quib");
-    EXPECT_EQ(VersionLabel(), "Version9.4.3");
+    EXPECT_EQ(VersionLabel(), std::string("Version") + kVersionText);
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
 #include "calc/calc_command.h"
 
 namespace {
 
 using namespace quib::calc;
+
+const std::string kVersionLine = std::string(quib::kAppTitle) + " " + quib::kVersionText + "\n";
 
 struct Result {
     int status;
@@ -135,7 +138,7 @@ TEST(QuibCalc, HelpAndVersion) {
     EXPECT_EQ(help.err, "");
     const Result version = Command({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "Quib 9.4.3\n");
+    EXPECT_EQ(version.out, kVersionLine);
 }
 
 TEST(QuibCalc, BadUsage) {
@@ -266,7 +269,7 @@ TEST(QuibCalcProgram, RowsUsageAndBatchStatus) {
     EXPECT_EQ(usage.out, "");
     EXPECT_NE(usage.err.find("Usage: quib-calc"), std::string::npos);
 
-    EXPECT_EQ(Program("--version", "").out, "Quib 9.4.3\n");
+    EXPECT_EQ(Program("--version", "").out, kVersionLine);
 
     const Result batch = Program("--batch", "210\t0\t1\t0\t100\t0\t260\nbad\n210\t0\t1\t0\t100\t0\t260\n");
     EXPECT_EQ(batch.status, 2);
