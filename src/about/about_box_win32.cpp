@@ -3,14 +3,17 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "about/about_texts.h"
 #include "about/golfer_picture.h"
 #include "about/sysinfo_win32.h"
+#include "base/window_places.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
+#include "win32/work_areas_win32.h"
 
 namespace quib::about {
 namespace {
@@ -60,21 +63,17 @@ AboutBox::~AboutBox() { Unload(); }
 
 int AboutBox::ColumnLeft() const { return PxX(kMargin) + picture_.Width() + PxX(kColumnGap); }
 
-// Centred on the screen the main window is on.
+// Beside the main window on its monitor, like the options dialog: it
+// belongs to Quib, not to the game in the middle of the screen.
 RECT AboutBox::StartRect() const {
     const int clientHeight =
         std::max(PxY(kMargin) + picture_.Height() + PxY(kMargin), PxY(kSysInfoTop + kButtonHeight + kMargin));
     RECT outer{0, 0, ColumnLeft() + PxX(kColumnWidth + kMargin), clientHeight};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int left = std::max<int>(work.left, work.left + (work.right - work.left - width) / 2);
-    const int top = std::max<int>(work.top, work.top + (work.bottom - work.top - height) / 2);
-    return RECT{left, top, left + width, top + height};
+    const places::Size size{outer.right - outer.left, outer.bottom - outer.top};
+    const Rect owner = win32::WindowRect(owner_);
+    const std::optional<Rect> work = win32::WorkAreaOfWindow(owner_);
+    return win32::ToRECT(work ? places::BesideOwner(owner, size, *work) : places::At({owner.right, owner.top}, size));
 }
 
 void AboutBox::Load() {

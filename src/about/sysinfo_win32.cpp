@@ -10,6 +10,7 @@
 #include "about/about_texts.h"
 #include "about/sysinfo_lookup.h"
 #include "base/version.h"
+#include "win32/message_box_win32.h"
 #include "win32/text_win32.h"
 #include "win32/unique_handle.h"
 
@@ -101,7 +102,7 @@ void StartSysInfo(HWND owner) {
     };
     const SysInfoServices services{RegistryLookup(std::move(registry)), FileExists, StartProgram};
     if (about::StartSysInfo(services).started) return;
-    ::MessageBoxW(owner, win32::Widen(kSysInfoUnavailable).c_str(), win32::Widen(kAppTitle).c_str(), MB_OK);
+    win32::MessageBoxOver(owner, kSysInfoUnavailable, kAppTitle, MB_OK);
 }
 
 }  // namespace quib::about

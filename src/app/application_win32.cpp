@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/version.h"
+#include "win32/message_box_win32.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 #include "win32/unique_handle.h"
@@ -204,8 +205,7 @@ void Application::ShowOptions(const options::OptionsDialogState& state) {
 }
 
 void Application::TellPlayer(std::string_view message) {
-    ::MessageBoxW(main_ ? main_->Handle() : nullptr, win32::Widen(message).c_str(), win32::Widen(kAppTitle).c_str(),
-                  MB_OK | MB_ICONWARNING);
+    win32::MessageBoxOver(main_ ? main_->Handle() : nullptr, message, kAppTitle, MB_OK | MB_ICONWARNING);
 }
 
 bool Application::ChangeHotkey(int id, settings::Hotkey key) {

@@ -2,9 +2,14 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
+#include "base/window_places.h"
+
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 #include "win32/window_class_win32.h"
+#include "win32/work_areas_win32.h"
 
 namespace quib {
 namespace {
@@ -41,10 +46,13 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     if (corner) {
-        // A screen unplugged since the last run leaves the window where
-        // Windows puts a new one.
-        const RECT wanted{corner->x, corner->y, corner->x + width, corner->y + height};
-        if (::MonitorFromRect(&wanted, MONITOR_DEFAULTTONULL) == nullptr) corner.reset();
+        // A monitor unplugged or a resolution lowered since the last run
+        // must not leave the caption bar or a button out of reach.
+        const std::vector<Rect> workAreas = win32::WorkAreas();
+        const std::optional<Point> reachable =
+            places::ReachableCorner({corner->x, corner->y}, {width, height}, workAreas);
+        corner.reset();
+        if (reachable) corner = POINT{reachable->x, reachable->y};
     }
     HWND hwnd = ::CreateWindowExW(0, kClassName, caption.c_str(), kMainStyle, corner ? corner->x : CW_USEDEFAULT,
                                   corner ? corner->y : CW_USEDEFAULT, width, height, nullptr, nullptr, instance,

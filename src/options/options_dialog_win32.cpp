@@ -3,9 +3,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "base/window_places.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
+#include "win32/work_areas_win32.h"
 
 namespace quib::options {
 namespace {
@@ -38,26 +41,15 @@ OptionsDialog::OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, 
 OptionsDialog::~OptionsDialog() { Unload(); }
 
 
-// Beside the main window, on its right where the screen has room, else on
-// its left, so neither covers the other.
+// Beside the main window, on its right where the work area has room, else
+// on its left, so neither covers the other.
 RECT OptionsDialog::StartRect() const {
     RECT outer{0, 0, PxX(kClientWidthTwips), PxY(kClientHeightTwips)};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-
-    RECT ownerRect{0, 0, 0, 0};
-    ::GetWindowRect(owner_, &ownerRect);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-
-    int left = ownerRect.right;
-    if (left + width > work.right) left = ownerRect.left - width;
-    left = std::clamp<int>(left, work.left, std::max<int>(work.left, work.right - width));
-    const int top = std::clamp<int>(ownerRect.top, work.top, std::max<int>(work.top, work.bottom - height));
-    return RECT{left, top, left + width, top + height};
+    const places::Size size{outer.right - outer.left, outer.bottom - outer.top};
+    const Rect owner = win32::WindowRect(owner_);
+    const std::optional<Rect> work = win32::WorkAreaOfWindow(owner_);
+    return win32::ToRECT(work ? places::BesideOwner(owner, size, *work) : places::At({owner.right, owner.top}, size));
 }
 
 void OptionsDialog::Load() {

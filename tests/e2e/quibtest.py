@@ -492,6 +492,10 @@ class Driver:
         reply = self.call("screen")
         return reply["width"], reply["height"]
 
+    def work_area(self):
+        """The primary monitor's work area: [left, top, right, bottom]."""
+        return self.call("screen")["work"]
+
 
 # ---------------------------------------------------------------- quib-calc --
 

@@ -614,7 +614,12 @@ std::map<std::string, Command> Commands(Processes& processes, TopmostSampler& sa
              return ScreenPixel(p.x, p.y);
          }},
         {"screen", [](const Args&) {
-             return Ok().Add("width", ::GetSystemMetrics(SM_CXSCREEN)).Add("height", ::GetSystemMetrics(SM_CYSCREEN));
+             RECT work{0, 0, 0, 0};
+             ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+             return Ok()
+                 .Add("width", ::GetSystemMetrics(SM_CXSCREEN))
+                 .Add("height", ::GetSystemMetrics(SM_CYSCREEN))
+                 .AddInts("work", RectList(work));
          }},
     };
 }

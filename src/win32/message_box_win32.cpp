@@ -1,0 +1,79 @@
+#include "win32/message_box_win32.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "base/window_places.h"
+#include "win32/text_win32.h"
+#include "win32/work_areas_win32.h"
+
+namespace quib::win32 {
+namespace {
+
+// The box this thread is about to show. Another box may be shown from a
+// message handled inside the first one's loop: each call keeps the one
+// before it and puts it back.
+struct PendingBox {
+    HWND owner;
+    bool placed = false;
+};
+thread_local PendingBox* pending = nullptr;
+
+bool IsMessageBoxOf(HWND window, HWND owner) {
+    wchar_t name[8] = {};
+    return ::GetWindow(window, GW_OWNER) == owner && ::GetClassNameW(window, name, 8) > 0 &&
+           std::wstring_view(name) == L"#32770";
+}
+
+void PlaceOver(HWND box, HWND owner) {
+    const std::optional<Rect> work = WorkAreaOfWindow(owner);
+    if (!work) return;
+    const Rect r = places::CentredOver(WindowRect(owner), places::SizeOf(WindowRect(box)), *work);
+    ::SetWindowPos(box, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A message box is activated once it is laid out and before it is shown:
+// the moment to move it.
+LRESULT CALLBACK PlaceOnActivation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && pending != nullptr && !pending->placed) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        if (IsMessageBoxOf(window, pending->owner)) {
+            pending->placed = true;
+            PlaceOver(window, pending->owner);
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The hook lives only around one MessageBoxW call, on this thread alone.
+class PlacingHook {
+public:
+    explicit PlacingHook(HWND owner)
+        : box_{owner},
+          previous_(std::exchange(pending, &box_)),
+          hook_(::SetWindowsHookExW(WH_CBT, PlaceOnActivation, nullptr, ::GetCurrentThreadId())) {}
+    ~PlacingHook() {
+        if (hook_ != nullptr) ::UnhookWindowsHookEx(hook_);
+        pending = previous_;
+    }
+    PlacingHook(const PlacingHook&) = delete;
+    PlacingHook& operator=(const PlacingHook&) = delete;
+
+private:
+    PendingBox box_;
+    PendingBox* previous_;
+    HHOOK hook_;
+};
+
+}  // namespace
+
+int MessageBoxOver(HWND owner, std::string_view text, std::string_view caption, UINT flags) {
+    const std::wstring wideText = Widen(text);
+    const std::wstring wideCaption = Widen(caption);
+    std::optional<PlacingHook> hook;
+    if (owner != nullptr && ::IsWindowVisible(owner) && !::IsIconic(owner)) hook.emplace(owner);
+    return ::MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), flags);
+}
+
+}  // namespace quib::win32

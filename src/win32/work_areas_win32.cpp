@@ -1,0 +1,44 @@
+#include "win32/work_areas_win32.h"
+
+#include "base/window_places.h"
+
+namespace quib::win32 {
+
+namespace {
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetMonitorInfoW(monitor, &info)) return TRUE;
+    auto& areas = *reinterpret_cast<std::vector<Rect>*>(found);
+    const Rect work = ToRect(info.rcWork);
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+        areas.insert(areas.begin(), work);
+    else
+        areas.push_back(work);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<Rect> WorkAreas() {
+    std::vector<Rect> areas;
+    ::EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+std::optional<Rect> WorkAreaOfWindow(HWND window) {
+    const std::vector<Rect> areas = WorkAreas();
+    return places::WorkAreaOf(WindowRect(window), areas);
+}
+
+Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+Rect WindowRect(HWND window) {
+    RECT r{0, 0, 0, 0};
+    ::GetWindowRect(window, &r);
+    return ToRect(r);
+}
+
+}  // namespace quib::win32
