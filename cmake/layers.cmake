@@ -3,7 +3,10 @@
 #
 #   base      settings, geometry, version, text, twips, pictures
 #   calc      the shot arithmetic                        -> base
-#   overlay, hotkey, options, about                     -> base, calc (hotkey also overlay)
+#   overlay   placement, pictures, following the game    -> base
+#   settings  what is kept between runs and its file     -> base
+#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay
+#   options, about                                      -> base, calc
 #   app       the application core: every decision       -> all of the above
 #   win32     small Win32 helpers                        -> base
 #   *_win32   each subsystem's windows                  -> that subsystem, win32

@@ -7,7 +7,7 @@
 
 #include "win32/dib_win32.h"
 #include "win32/modeless_form_win32.h"
-#include "win32/unique_handle.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib::about {
 

@@ -12,7 +12,7 @@
 #include "win32/message_box_win32.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
-#include "win32/unique_handle.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib {
 namespace {

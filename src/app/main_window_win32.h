@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
-#include "win32/unique_handle.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib {
 

@@ -1,6 +1,8 @@
 // The process-wide settings: formula choices, the wind-angle convention, the
 // overlay switch, the screen's twips factors and the five overlay adjustments.
-// One instance lives in the application object; everything else borrows it.
+// The application core (app::AppCore) owns the one instance and changes it;
+// the rules it calls take it by reference for the call, and the windows see
+// only what the core hands them.
 #pragma once
 
 #include <array>

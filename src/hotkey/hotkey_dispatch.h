@@ -32,8 +32,8 @@ inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
 
 enum class HotkeyAction {
     None,            // unknown id: nothing happens
-    OverlaysToggled, // OverlayOn flipped; the timer shows or hides the overlays on its next tick
-    MeasureWind,     // the window reads the cursor and the game window and calls getdig
+    OverlaysToggled, // OverlayOn flipped; the caller shows or hides the overlays at once
+    MeasureWind,     // the caller measures at the cursor over the game window (getdig)
 };
 
 // Acts on one hotkey message: id 0 flips OverlayOn, ids 1 and 2 ask for a

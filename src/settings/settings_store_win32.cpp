@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "win32/text_win32.h"
-#include "win32/unique_handle.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib::settings {
 namespace {

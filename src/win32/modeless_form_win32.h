@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "win32/unique_handle.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib::win32 {
 

@@ -1,7 +1,7 @@
 // The font every Quib window uses for its Japanese and Korean captions.
 #pragma once
 
-#include "win32/unique_handle.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib::win32 {
 

@@ -10,7 +10,7 @@
 
 #include "fairway_picture.h"
 #include "win32/dib_win32.h"
-#include "win32/unique_handle.h"
+#include "win32/unique_handle_win32.h"
 #include "win32/window_class_win32.h"
 
 namespace {
