@@ -32,12 +32,20 @@ bool IsResultRow(int id) {
 
 MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY,
                        std::optional<POINT> corner)
-    : instance_(instance), events_(events), twipsX_(twipsX), twipsY_(twipsY) {
-    win32::RegisterObjectClass<MainWindow>(
-        instance, kClassName,
-        {.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-         .icon = ::LoadIconW(instance, MAKEINTRESOURCEW(1)),
-         .smallIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0))});
+    : instance_(instance),
+      events_(events),
+      twipsX_(twipsX),
+      twipsY_(twipsY),
+      overlayTimer_(kOverlayTimerId),
+      saveTimer_(kSaveTimerId) {
+    // The 16-pixel picture of the icon for the caption and the taskbar; the
+    // class keeps it until the destructor takes the class away. Without it
+    // the system shrinks the large one.
+    smallIcon_.reset(static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0)));
+    win32::RegisterObjectClass<MainWindow>(instance, kClassName,
+                                           {.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                            .icon = ::LoadIconW(instance, MAKEINTRESOURCEW(1)),  // shared
+                                            .smallIcon = smallIcon_.get()});
 
     RECT outer{0, 0, PxX(mainform::kClientWidthTwips), PxY(mainform::kClientHeightTwips)};
     ::AdjustWindowRectEx(&outer, kMainStyle, FALSE, 0);
@@ -68,8 +76,13 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
     win32::ApplyFont(hwnd, font_.get());
 }
 
+// The class goes before its small icon does, so no window of it can show a
+// destroyed icon.
 MainWindow::~MainWindow() {
-    if (timerPeriodMs_ > 0 && window_) ::KillTimer(window_.get(), kOverlayTimerId);
+    overlayTimer_.Stop();
+    saveTimer_.Stop();
+    window_.reset();
+    ::UnregisterClassW(kClassName, instance_);
 }
 
 HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
@@ -131,24 +144,27 @@ void MainWindow::Show(int showCommand) {
     ::UpdateWindow(window_.get());
 }
 
+// A timer the window system refuses (it has run out of them) leaves the
+// timer stopped; the next event that sets the period asks again, and until
+// then the overlays follow the game by its window events alone.
 void MainWindow::SetTimerPeriod(int periodMs) {
     if (!window_) return;
-    periodMs = periodMs > 0 ? periodMs : 0;
-    if (periodMs == timerPeriodMs_) return;
-    if (periodMs == 0) {
-        ::KillTimer(window_.get(), kOverlayTimerId);
-        timerPeriodMs_ = 0;
-        return;
-    }
-    timerPeriodMs_ = ::SetTimer(window_.get(), kOverlayTimerId, static_cast<UINT>(periodMs), nullptr) != 0 ? periodMs : 0;
+    const UINT period = periodMs > 0 ? static_cast<UINT>(periodMs) : 0;
+    if (period == overlayTimer_.PeriodMs()) return;
+    if (period == 0)
+        overlayTimer_.Stop();
+    else
+        overlayTimer_.Start(window_.get(), period);
 }
 
+// A refused save timer loses nothing: the changes it would have written go
+// with the next change's write, or at the latest with the one at exit.
 void MainWindow::SetSaveTimer(int delayMs) {
     if (!window_) return;
     if (delayMs > 0)
-        ::SetTimer(window_.get(), kSaveTimerId, static_cast<UINT>(delayMs), nullptr);
+        saveTimer_.Start(window_.get(), static_cast<UINT>(delayMs));
     else
-        ::KillTimer(window_.get(), kSaveTimerId);
+        saveTimer_.Stop();
 }
 
 std::optional<POINT> MainWindow::RestingCorner() const {
@@ -230,7 +246,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         if (wParam == kSaveTimerId) {
-            ::KillTimer(hwnd, kSaveTimerId);  // once
+            saveTimer_.Stop();  // once
             events_.OnSaveDue();
             return 0;
         }
@@ -245,11 +261,9 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         events_.OnHotkey(static_cast<std::uint64_t>(wParam));
         return 0;
     case WM_DESTROY:
-        if (timerPeriodMs_ > 0) {
-            ::KillTimer(hwnd, kOverlayTimerId);
-            timerPeriodMs_ = 0;
-        }
-        ::KillTimer(hwnd, kSaveTimerId);
+        // No tick reaches the core once it is closing.
+        overlayTimer_.Stop();
+        saveTimer_.Stop();
         events_.OnClosing();
         ::PostQuitMessage(0);
         return 0;

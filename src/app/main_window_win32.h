@@ -82,15 +82,18 @@ private:
     MainWindowEvents& events_;
     int twipsX_;
     int twipsY_;
-    // The font and the row brushes outlive the window that uses them:
-    // members go in reverse order, so the window is destroyed first.
+    // The icon, the font and the row brushes outlive the window that uses
+    // them: members go in reverse order, so the window is destroyed first.
+    win32::UniqueIcon smallIcon_;
     win32::UniqueFont font_;
     std::array<win32::UniqueBrush, mainform::kRowCount> rowBrushes_;
     std::array<HWND, mainform::kDiagnosticText> boxes_{};  // Text1..Text22
     std::array<std::string, mainform::kRowCount> rowsShown_;
-    int timerPeriodMs_ = 0;  // 0: not running
     bool writing_ = false;  // a text of ours is going into a box
     win32::UniqueWindow window_;
+    // Stopped before the window goes, which would take them along anyway.
+    win32::WindowTimer overlayTimer_;
+    win32::WindowTimer saveTimer_;
 };
 
 }  // namespace quib

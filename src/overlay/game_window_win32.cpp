@@ -29,6 +29,23 @@ bool OwnWindow(HWND window) {
 
 constexpr DWORD kHookFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
 
+// The event range of each hook, in the order of GameWindowHooks::hooks_.
+// The game's showing comes through the shown-window hook everyone has.
+struct EventRange {
+    DWORD first;
+    DWORD last;
+};
+constexpr std::array<EventRange, 8> kHookedEvents{{
+    {EVENT_OBJECT_CREATE, EVENT_OBJECT_CREATE},
+    {EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND},
+    {EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW},
+    {EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS},
+    {EVENT_OBJECT_DESTROY, EVENT_OBJECT_DESTROY},
+    {EVENT_OBJECT_HIDE, EVENT_OBJECT_HIDE},
+    {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE},
+    {EVENT_SYSTEM_MINIMIZESTART, EVENT_SYSTEM_MINIMIZEEND},
+}};
+
 HWND FindGameWindow() { return ::FindWindowW(kGameWindowClass, nullptr); }
 
 // One look at a window: its style (shown, minimized) and its rectangle. Two
@@ -63,55 +80,50 @@ bool RunningUnderWine() {
     return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-GameWindowHooks::GameWindowHooks(GameEventSink& sink) : sink_(sink), underWine_(RunningUnderWine()) {
+// Under Wine the game's own events come (where they come at all) only
+// without a process filter, so there the game hooks listen everywhere from
+// the start.
+GameWindowHooks::GameWindowHooks(GameEventSink& sink)
+    : sink_(sink), underWine_(RunningUnderWine()), gameHooksWanted_(underWine_) {
+    static_assert(kHookedEvents.size() == std::tuple_size_v<decltype(hooks_)>);
     LiveHooks().push_back(this);
-    hooks_[0] = ::SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_CREATE, nullptr, &OnEvent, 0, 0, kHookFlags);
-    hooks_[1] = ::SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, &OnEvent, 0, 0,
-                                  kHookFlags);
-    hooks_[2] = ::SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, nullptr, &OnEvent, 0, 0, kHookFlags);
-    hooks_[3] = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &OnEvent, 0, 0, kHookFlags);
-    // Under Wine the game's own events come (where they come at all) only
-    // without a process filter.
-    if (underWine_) AimGameHooks(0);
+    HookMissing();
 }
 
+// The hooks go with their owners.
 GameWindowHooks::~GameWindowHooks() {
-    Unhook(0, hooks_.size());
     std::vector<GameWindowHooks*>& live = LiveHooks();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void GameWindowHooks::Unhook(std::size_t first, std::size_t last) {
-    for (std::size_t i = first; i < last; ++i) {
-        if (hooks_[i]) ::UnhookWinEvent(hooks_[i]);
-        hooks_[i] = nullptr;
+    for (std::size_t i = first; i < last; ++i) hooks_[i].reset();
+}
+
+// Sets every hook that is wanted and not set: at the start, after the game
+// hooks were re-aimed, and again for one the window system refused before.
+void GameWindowHooks::HookMissing() {
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i]) continue;
+        const bool gameHook = i >= kFirstGameHook;
+        if (gameHook && !gameHooksWanted_) continue;
+        hooks_[i].reset(::SetWinEventHook(kHookedEvents[i].first, kHookedEvents[i].last, nullptr, &OnEvent,
+                                          gameHook ? hookedProcess_ : 0, 0, kHookFlags));
     }
 }
 
-// The game's showing comes through the shown-window hook everyone has.
-void GameWindowHooks::AimGameHooks(DWORD processId) {
-    Unhook(kFirstGameHook, hooks_.size());
-    const auto hook = [&](DWORD first, DWORD last) {
-        return ::SetWinEventHook(first, last, nullptr, &OnEvent, processId, 0, kHookFlags);
-    };
-    hooks_[kFirstGameHook] = hook(EVENT_OBJECT_DESTROY, EVENT_OBJECT_DESTROY);
-    hooks_[kFirstGameHook + 1] = hook(EVENT_OBJECT_HIDE, EVENT_OBJECT_HIDE);
-    hooks_[kFirstGameHook + 2] = hook(EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE);
-    hooks_[kFirstGameHook + 3] = hook(EVENT_SYSTEM_MINIMIZESTART, EVENT_SYSTEM_MINIMIZEEND);
-}
-
 void GameWindowHooks::Follow(HWND game) {
-    if (game == game_) return;
+    if (game != game_ && !underWine_) {
+        DWORD process = 0;
+        if (game) ::GetWindowThreadProcessId(game, &process);
+        if (process != hookedProcess_) {
+            Unhook(kFirstGameHook, hooks_.size());
+            hookedProcess_ = process;
+            gameHooksWanted_ = process != 0;
+        }
+    }
     game_ = game;
-    if (underWine_) return;
-    DWORD process = 0;
-    if (game) ::GetWindowThreadProcessId(game, &process);
-    if (process == gameProcess_ && (process == 0 || hooks_[kFirstGameHook])) return;
-    gameProcess_ = process;
-    if (process == 0)
-        Unhook(kFirstGameHook, hooks_.size());
-    else
-        AimGameHooks(process);
+    HookMissing();
 }
 
 void CALLBACK GameWindowHooks::OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,

@@ -9,6 +9,7 @@
 #include "base/geometry.h"
 #include "base/settings.h"
 #include "overlay/follow_schedule.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib::overlay {
 
@@ -41,6 +42,11 @@ protected:
 // process only, re-aimed when the game window changes; under Wine a process
 // filter delivers nothing, so there they listen to everything and the
 // callback filters.
+//
+// A hook the window system refuses is asked for again at every Follow (each
+// timer tick and event). Until it is there, the follow timer, which runs
+// whether events come or not, keeps the overlays on the game, only later by
+// up to its period.
 class GameWindowHooks {
 public:
     explicit GameWindowHooks(GameEventSink& sink);
@@ -55,18 +61,21 @@ private:
     static void CALLBACK OnEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
                                  DWORD thread, DWORD time);
     void Handle(DWORD event, HWND window, LONG object, LONG child);
-    void AimGameHooks(DWORD processId);
+    void HookMissing();
     void Unhook(std::size_t first, std::size_t last);
 
     GameEventSink& sink_;
     HWND game_ = nullptr;
-    DWORD gameProcess_ = 0;
     bool underWine_;
     HWND lastFocusRoot_ = nullptr;
+    // The process the game hooks listen to (0: every process); they are set
+    // while it is not 0 or under Wine.
+    DWORD hookedProcess_ = 0;
+    bool gameHooksWanted_ = false;
     // Creation, foreground, shown windows and focus everywhere; from
     // kFirstGameHook the game's own events (its process only, on Windows).
     static constexpr std::size_t kFirstGameHook = 4;
-    std::array<HWINEVENTHOOK, kFirstGameHook + 4> hooks_{};
+    std::array<win32::UniqueWinEventHook, kFirstGameHook + 4> hooks_{};
 };
 
 }  // namespace quib::overlay

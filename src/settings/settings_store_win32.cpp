@@ -38,10 +38,11 @@ std::wstring ExePath() {
 // The roaming application-data folder: the shell's answer, else the
 // environment's, else none.
 std::wstring AppDataFolder() {
-    PWSTR known = nullptr;
     std::wstring folder;
-    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known)) && known) folder = known;
-    ::CoTaskMemFree(known);
+    PWSTR known = nullptr;
+    const HRESULT found = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known);
+    const win32::UniqueTaskMemory<wchar_t> path(known);  // to be freed even on failure
+    if (SUCCEEDED(found) && path) folder = path.get();
     if (!folder.empty()) return folder;
     const DWORD size = ::GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
     if (size == 0) return {};
@@ -104,11 +105,10 @@ ReadStatus ReadWhole(const std::wstring& path, std::string& bytes) {
 
 std::vector<std::string> CommandLineArguments() {
     int count = 0;
-    LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    const win32::UniqueLocalMemory<LPWSTR> argv(::CommandLineToArgvW(::GetCommandLineW(), &count));
     std::vector<std::string> args;
     if (!argv) return args;
-    for (int i = 1; i < count; ++i) args.push_back(win32::Narrow(argv[i]));
-    ::LocalFree(argv);
+    for (int i = 1; i < count; ++i) args.push_back(win32::Narrow(argv.get()[i]));
     return args;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <windows.h>
+#include <objbase.h>
 
+#include <memory>
 #include <utility>
 
 namespace quib::win32 {
@@ -38,11 +40,60 @@ private:
 struct GdiObjectDeleter { void operator()(HGDIOBJ h) const { ::DeleteObject(h); } };
 struct WindowDeleter { void operator()(HWND h) const { if (::IsWindow(h)) ::DestroyWindow(h); } };
 struct KernelHandleDeleter { void operator()(HANDLE h) const { ::CloseHandle(h); } };
+// Only for icons loaded without LR_SHARED: a shared icon is the system's.
+struct IconDeleter { void operator()(HICON h) const { ::DestroyIcon(h); } };
+struct WinEventHookDeleter { void operator()(HWINEVENTHOOK h) const { ::UnhookWinEvent(h); } };
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueWindow = UniqueHandle<HWND, WindowDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
+using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
+using UniqueWinEventHook = UniqueHandle<HWINEVENTHOOK, WinEventHookDeleter>;
+
+// Memory the system allocated and the caller frees: LocalFree (for
+// CommandLineToArgvW's array) or CoTaskMemFree (for a shell's path).
+struct LocalMemoryDeleter { void operator()(void* p) const { ::LocalFree(p); } };
+struct TaskMemoryDeleter { void operator()(void* p) const { ::CoTaskMemFree(p); } };
+template <typename T>
+using UniqueLocalMemory = std::unique_ptr<T, LocalMemoryDeleter>;
+template <typename T>
+using UniqueTaskMemory = std::unique_ptr<T, TaskMemoryDeleter>;
+
+// A timer of one window, by its id: killed when its owner goes or stops it.
+// The window must outlive the owner, or the timer is already gone with it.
+class WindowTimer {
+public:
+    explicit WindowTimer(UINT_PTR id) : id_(id) {}
+    ~WindowTimer() { Stop(); }
+    WindowTimer(const WindowTimer&) = delete;
+    WindowTimer& operator=(const WindowTimer&) = delete;
+
+    // Fires every periodMs from now on (a running timer starts over). False
+    // when the window system has no timer to give: then none runs.
+    bool Start(HWND window, UINT periodMs) {
+        if (::SetTimer(window, id_, periodMs, nullptr) == 0) {
+            Stop();  // nor does one keep ticking at its old period
+            return false;
+        }
+        window_ = window;
+        periodMs_ = periodMs;
+        return true;
+    }
+    void Stop() {
+        if (window_) ::KillTimer(window_, id_);
+        window_ = nullptr;
+        periodMs_ = 0;
+    }
+    UINT_PTR Id() const { return id_; }
+    // The period it runs at; 0 while it does not run.
+    UINT PeriodMs() const { return periodMs_; }
+
+private:
+    UINT_PTR id_;
+    HWND window_ = nullptr;
+    UINT periodMs_ = 0;
+};
 
 // Selects a GDI object into a DC for one scope and puts the old one back.
 class SelectedObject {

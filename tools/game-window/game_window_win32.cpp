@@ -30,8 +30,9 @@ struct Placement {
 Placement ParsePlacement() {
     Placement placement;
     int argc = 0;
-    LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
-    if (argv == nullptr) return placement;
+    const quib::win32::UniqueLocalMemory<LPWSTR> args(::CommandLineToArgvW(::GetCommandLineW(), &argc));
+    if (!args) return placement;
+    LPWSTR* argv = args.get();
     for (int i = 1; i + 2 < argc; ++i) {
         if (std::wcscmp(argv[i], L"--pos") == 0) {
             placement.given = true;
@@ -40,7 +41,6 @@ Placement ParsePlacement() {
             break;
         }
     }
-    ::LocalFree(argv);
     return placement;
 }
 
