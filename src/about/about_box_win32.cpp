@@ -3,13 +3,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "about/about_texts.h"
 #include "about/golfer_picture.h"
 #include "about/sysinfo_win32.h"
-#include "base/window_places.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
@@ -70,10 +68,7 @@ RECT AboutBox::StartRect() const {
         std::max(PxY(kMargin) + picture_.Height() + PxY(kMargin), PxY(kSysInfoTop + kButtonHeight + kMargin));
     RECT outer{0, 0, ColumnLeft() + PxX(kColumnWidth + kMargin), clientHeight};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    const places::Size size{outer.right - outer.left, outer.bottom - outer.top};
-    const Rect owner = win32::WindowRect(owner_);
-    const std::optional<Rect> work = win32::WorkAreaOfWindow(owner_);
-    return win32::ToRECT(work ? places::BesideOwner(owner, size, *work) : places::At({owner.right, owner.top}, size));
+    return win32::BesideWindow(owner_, {outer.right - outer.left, outer.bottom - outer.top});
 }
 
 void AboutBox::Load() {

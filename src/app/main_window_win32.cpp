@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/window_places.h"
-
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 #include "win32/window_class_win32.h"

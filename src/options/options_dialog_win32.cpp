@@ -3,9 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <optional>
 
-#include "base/window_places.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 #include "win32/work_areas_win32.h"
@@ -46,10 +44,7 @@ OptionsDialog::~OptionsDialog() { Unload(); }
 RECT OptionsDialog::StartRect() const {
     RECT outer{0, 0, PxX(kClientWidthTwips), PxY(kClientHeightTwips)};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    const places::Size size{outer.right - outer.left, outer.bottom - outer.top};
-    const Rect owner = win32::WindowRect(owner_);
-    const std::optional<Rect> work = win32::WorkAreaOfWindow(owner_);
-    return win32::ToRECT(work ? places::BesideOwner(owner, size, *work) : places::At({owner.right, owner.top}, size));
+    return win32::BesideWindow(owner_, {outer.right - outer.left, outer.bottom - outer.top});
 }
 
 void OptionsDialog::Load() {

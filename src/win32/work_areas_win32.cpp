@@ -1,7 +1,5 @@
 #include "win32/work_areas_win32.h"
 
-#include "base/window_places.h"
-
 namespace quib::win32 {
 
 namespace {
@@ -30,6 +28,12 @@ std::vector<Rect> WorkAreas() {
 std::optional<Rect> WorkAreaOfWindow(HWND window) {
     const std::vector<Rect> areas = WorkAreas();
     return places::WorkAreaOf(WindowRect(window), areas);
+}
+
+RECT BesideWindow(HWND owner, places::Size size) {
+    const Rect ownerRect = WindowRect(owner);
+    const std::optional<Rect> work = WorkAreaOfWindow(owner);
+    return ToRECT(work ? places::BesideOwner(ownerRect, size, *work) : places::At({ownerRect.right, ownerRect.top}, size));
 }
 
 Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

@@ -1,5 +1,5 @@
-// The monitors as the placement rules (base/window_places.h) take them, and
-// a window's rectangle in the same terms.
+// The monitors as the placement rules (base/window_places.h) take them, a
+// window's rectangle in the same terms, and the rules applied to windows.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/window_places.h"
 
 namespace quib::win32 {
 
@@ -16,6 +17,10 @@ std::vector<Rect> WorkAreas();
 
 // The work area of the monitor a window is on (see places::WorkAreaOf).
 std::optional<Rect> WorkAreaOfWindow(HWND window);
+
+// Where a window of this size opens beside its owner (places::BesideOwner
+// on the owner's monitor).
+RECT BesideWindow(HWND owner, places::Size size);
 
 Rect ToRect(const RECT& r);
 RECT ToRECT(const Rect& r);
