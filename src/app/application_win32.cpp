@@ -74,6 +74,7 @@ int Application::Run(int showCommand) {
 
     MSG msg{};
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) HideTips();
         if (PumpDialogMessage(msg)) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
@@ -84,6 +85,12 @@ int Application::Run(int showCommand) {
     optionsDialog_.reset();
     main_.reset();
     return static_cast<int>(msg.wParam);
+}
+
+// A key press takes a shown tooltip away, wherever the focus is.
+void Application::HideTips() {
+    if (main_) main_->HideTip();
+    if (optionsDialog_) optionsDialog_->HideTip();
 }
 
 // Tab and Shift+Tab between the controls, Enter without a beep, and Esc
@@ -243,6 +250,7 @@ int RunQuib(HINSTANCE instance, int showCommand, RunOptions options) {
         BringRunningQuibToFront();
         return 0;
     }
+    // ICC_BAR_CLASSES includes the tooltip control.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_HOTKEY_CLASS};
     ::InitCommonControlsEx(&controls);
     const std::vector<std::string> arguments = settings::CommandLineArguments();

@@ -52,6 +52,7 @@ public:
 
 private:
     bool PumpDialogMessage(MSG& msg);
+    void HideTips();
 
     // MainWindowEvents
     void OnInputChanged(int textNumber) override;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/main_form_tips.h"
 #include "base/window_places.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
@@ -73,6 +74,8 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
     CreateControls();
     font_ = win32::CreateUiFont(hwnd);
     win32::ApplyFont(hwnd, font_.get());
+    tips_.emplace(instance, hwnd, font_.get());
+    tips_->AddAll(mainform::kMainTips);
 }
 
 // The class goes before its small icon does, so no window of it can show a
@@ -136,6 +139,10 @@ void MainWindow::SetRows(const std::array<std::string, mainform::kRowCount>& row
         if (rows[row] == rowsShown_[row]) continue;
         SetText(mainform::kFirstRowText + row, rows[row]);
     }
+}
+
+void MainWindow::HideTip() {
+    if (tips_) tips_->Hide();
 }
 
 void MainWindow::Show(int showCommand) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
+#include "win32/tooltips_win32.h"
 #include "win32/unique_handle_win32.h"
 
 namespace quib {
@@ -51,6 +52,8 @@ public:
     void SetRows(const std::array<std::string, mainform::kRowCount>& rows);
 
     void Show(int showCommand);
+    // Takes away a tooltip that is shown, so it never stands over what is typed.
+    void HideTip();
     // The overlay timer ticks every periodMs from now on; 0 or less stops it.
     // An unchanged period leaves the running timer alone, so its next tick
     // is not put off.
@@ -87,6 +90,8 @@ private:
     win32::UniqueIcon smallIcon_;
     win32::UniqueFont font_;
     std::array<win32::UniqueBrush, mainform::kRowCount> rowBrushes_;
+    // Goes with the window, which owns the tooltip window.
+    std::optional<win32::Tooltips> tips_;
     std::array<HWND, mainform::kDiagnosticText> boxes_{};  // Text1..Text22
     std::array<std::string, mainform::kRowCount> rowsShown_;
     bool writing_ = false;  // a text of ours is going into a box

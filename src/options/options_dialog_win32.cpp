@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "options/options_tips.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 #include "win32/work_areas_win32.h"
@@ -55,6 +56,8 @@ void OptionsDialog::Load() {
     if (!IsLoaded()) return;
     CreateControls();
     ApplyUiFont();
+    tips_.emplace(instance_, window_, UiFont());
+    tips_->AddAll(kOptionsTips);
     for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId})
         FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
     ShowState(state_);
@@ -241,7 +244,12 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return ModelessForm::HandleMessage(msg, wParam, lParam);
 }
 
+void OptionsDialog::HideTip() {
+    if (tips_) tips_->Hide();
+}
+
 void OptionsDialog::OnUnloaded() {
+    tips_.reset();  // its window went with the dialog's
     boxes_ = {};
     scrolls_ = {};
     hotkeyFields_ = {};

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "options/options_layout.h"
 #include "options/options_rules.h"
 #include "win32/modeless_form_win32.h"
+#include "win32/tooltips_win32.h"
 
 namespace quib::options {
 
@@ -39,22 +41,6 @@ protected:
     ~OptionsHost() = default;
 };
 
-// Control identifiers. Row controls are numbered from their first id by row
-// (0 transparency, 1 horizontal shift, 2 vertical shift).
-inline constexpr int kChartListId = 1001;           // Combo1
-inline constexpr int kTomaFormulaListId = 1002;     // Combo2
-inline constexpr int kBsFormulaListId = 1003;       // Combo3
-inline constexpr int kAngleConventionListId = 1004; // Combo4
-inline constexpr int kFirstRowLabelId = 1010;       // Label1(0..2)
-inline constexpr int kFirstRowBoxId = 1020;         // Text1(0..2)
-inline constexpr int kFirstRowScrollId = 1030;      // HScroll1(0..2)
-inline constexpr int kSeparatorId = 1040;           // Line1
-inline constexpr int kFirstHotkeyLabelId = 1060;    // by hotkey id
-inline constexpr int kFirstHotkeyFieldId = 1070;
-inline constexpr int kFirstHotkeyNoteId = 1080;
-inline constexpr int kHideButtonId = 1051;          // Command1, outside the client area
-inline constexpr int kAboutButtonId = 1052;         // Command2, outside the client area
-
 class OptionsDialog final : public win32::ModelessForm {
 public:
     OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, int twipsX, int twipsY);
@@ -67,6 +53,9 @@ public:
     // Shows the selections and row values (when loaded). Selecting from code
     // sends no selection notice, so showing changes nothing.
     void ShowState(const OptionsDialogState& state);
+
+    // Takes away a tooltip that is shown, so it never stands over what is typed.
+    void HideTip();
 
     static constexpr const wchar_t* kClassName = L"QuibOptions";
 
@@ -88,6 +77,7 @@ private:
     std::array<HWND, kRowCount> boxes_{};
     std::array<HWND, kRowCount> scrolls_{};
     std::array<HWND, kHotkeyRowCount> hotkeyFields_{};
+    std::optional<win32::Tooltips> tips_;  // while loaded
     bool showing_ = false;  // the fields are being set from the state
 };
 

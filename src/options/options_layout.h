@@ -17,6 +17,22 @@ struct ScrollRange {
     std::int32_t pageStep;
 };
 
+// Control identifiers. Row controls are numbered from their first id by row
+// (0 transparency, 1 horizontal shift, 2 vertical shift).
+inline constexpr int kChartListId = 1001;           // Combo1
+inline constexpr int kTomaFormulaListId = 1002;     // Combo2
+inline constexpr int kBsFormulaListId = 1003;       // Combo3
+inline constexpr int kAngleConventionListId = 1004; // Combo4
+inline constexpr int kFirstRowLabelId = 1010;       // Label1(0..2)
+inline constexpr int kFirstRowBoxId = 1020;         // Text1(0..2)
+inline constexpr int kFirstRowScrollId = 1030;      // HScroll1(0..2)
+inline constexpr int kSeparatorId = 1040;           // Line1
+inline constexpr int kFirstHotkeyLabelId = 1060;    // by hotkey id
+inline constexpr int kFirstHotkeyFieldId = 1070;
+inline constexpr int kFirstHotkeyNoteId = 1080;
+inline constexpr int kHideButtonId = 1051;          // Command1, outside the client area
+inline constexpr int kAboutButtonId = 1052;         // Command2, outside the client area
+
 inline constexpr const char* kCaption = "ｵﾌﾟｼｮﾝ";
 
 // Client area: 103 by 381 pixels at 15 twips per pixel (the hotkey rows

@@ -1,0 +1,77 @@
+// What the options dialog's tooltips say, one line of kOptionsTips a control:
+// which chart the rows edit, what transparency and the shifts mean, how each
+// wind-angle convention measures, the formulas in a few words and the two
+// hotkeys.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "base/control_tip.h"
+#include "options/options_layout.h"
+
+namespace quib::options {
+
+namespace tips {
+
+inline constexpr std::string_view kChart =
+    "下の「透明度」「横位置」「縦位置」で調整する補助図を選びます。\n"
+    "全体図: 4 つまとめて　風角図: 分度器\n"
+    "ゲージ図: 目盛り　地場図: 方眼　マス定規: 長い定規";
+inline constexpr std::string_view kAlpha =
+    "選んだ補助図の不透明度（0～255）。\n"
+    "0 で見えなくなり、255 で透けずに表示されます（最初は 100）。\n"
+    "黒い部分はいつも透明です。";
+inline constexpr std::string_view kOffsetX =
+    "選んだ補助図を左右にずらす量（ピクセル単位、-400～400）。\n"
+    "プラスで右へ、マイナスで左へ動きます。";
+inline constexpr std::string_view kOffsetY =
+    "選んだ補助図を上下にずらす量（ピクセル単位、-400～400）。\n"
+    "プラスで下へ、マイナスで上へ動きます。";
+inline constexpr std::string_view kAngleConvention =
+    "「風角」欄の角度の測り方。\n"
+    "風角1: 打つ方向から測った角度。\n"
+    "　0 が向かい風か追い風、90 が真横からの風です。\n"
+    "風角2: 真横から測った角度。\n"
+    "　0 が真横からの風、90 が向かい風か追い風です。\n"
+    "切り替えると、風が変わらないように「風角」欄が書き換わります。";
+inline constexpr std::string_view kTomaFormula =
+    "トマホーク（T の行）の照準補正の計算式。\n"
+    "トマ公式1: 横風と傾斜を、距離と Pmax の差で補正します。\n"
+    "トマ公式2: 公式1 に近く、高低差 1 につき補正を 1% 減らします。\n"
+    "トマ公式3: 横風をパワーと高低差で加減し、傾斜を足します。\n"
+    "最初は トマ公式3 です。";
+inline constexpr std::string_view kBsFormula =
+    "バックスピン（B の行）の照準補正の計算式。\n"
+    "素BS式1: 横風の効きを、クラブの最大飛距離と\n"
+    "　必要な距離の差から加減します。\n"
+    "素BS式2: 横風と傾斜にクラブごとの係数を掛けます。\n"
+    "　高低差は使いません。\n"
+    "パワーはどちらも同じです。最初は 素BS式1 です。";
+inline constexpr std::string_view kShowHideKey =
+    "補助図を隠す・表示するキー（最初は Caps Lock）。\n"
+    "欄をクリックして、使いたいキーを押します\n"
+    "（Ctrl、Shift、Alt との組み合わせも使えます）。";
+inline constexpr std::string_view kMeasureKey =
+    "風を測るキー（最初は F9）。ゲームの風向きの矢印が指す\n"
+    "分度器上の点にマウスを合わせて押すと、「風角」と「風力」の\n"
+    "欄に書き込みます。欄をクリックして、使いたいキーを押します。";
+
+}  // namespace tips
+
+inline constexpr std::array kOptionsTips{
+    ControlTip{kChartListId, tips::kChart},
+    ControlTip{kFirstRowBoxId + kAlphaRow, tips::kAlpha},
+    ControlTip{kFirstRowScrollId + kAlphaRow, tips::kAlpha},
+    ControlTip{kFirstRowBoxId + kOffsetXRow, tips::kOffsetX},
+    ControlTip{kFirstRowScrollId + kOffsetXRow, tips::kOffsetX},
+    ControlTip{kFirstRowBoxId + kOffsetYRow, tips::kOffsetY},
+    ControlTip{kFirstRowScrollId + kOffsetYRow, tips::kOffsetY},
+    ControlTip{kAngleConventionListId, tips::kAngleConvention},
+    ControlTip{kTomaFormulaListId, tips::kTomaFormula},
+    ControlTip{kBsFormulaListId, tips::kBsFormula},
+    ControlTip{kFirstHotkeyFieldId + 0, tips::kShowHideKey},
+    ControlTip{kFirstHotkeyFieldId + 1, tips::kMeasureKey},
+};
+
+}  // namespace quib::options

@@ -1,0 +1,123 @@
+// The tooltips say what the program does: an input box's tip names the range
+// the calculation accepts and the value it takes instead, every result row and
+// every options control that a player works has a tip, and the options tips
+// name the choices their list offers.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/main_form_tips.h"
+#include "calc/result_rows.h"
+#include "calc/shot_inputs.h"
+#include "options/options_layout.h"
+#include "options/options_tips.h"
+
+namespace mf = quib::mainform;
+namespace opt = quib::options;
+using quib::TipOf;
+
+namespace {
+
+bool Says(std::string_view tip, std::string_view words) { return tip.find(words) != std::string_view::npos; }
+
+double Read(int box, const std::string& text, double quib::calc::ShotInputs::*field) {
+    quib::calc::InputTexts texts{"210", "0", "1", "0", "100", "0", "260"};
+    texts[static_cast<std::size_t>(box - 1)] = text;
+    return quib::calc::ReadInputs(texts, true).*field;
+}
+
+}  // namespace
+
+TEST(Tips, EachInputBoxNamesTheRangeAndTheValueTakenOutsideItAsTheCalculationDoes) {
+    struct Case {
+        int box;
+        double quib::calc::ShotInputs::*field;
+        int low, high, fallback;
+        bool zeroTakesFallback;
+    };
+    using In = quib::calc::ShotInputs;
+    for (const Case c : {Case{1, &In::Distance, 0, 500, 210, true}, Case{2, &In::Height, -50, 50, 0, false},
+                         Case{3, &In::Wind, -18, 18, 1, false}, Case{4, &In::WindAngle, 0, 90, 0, false},
+                         Case{5, &In::Ground, 0, 100, 100, true}, Case{6, &In::Slope, -10, 10, 0, false},
+                         Case{7, &In::Pmax, 0, 500, 250, true}}) {
+        SCOPED_TRACE("Text" + std::to_string(c.box));
+        // What the calculation does...
+        EXPECT_EQ(Read(c.box, std::to_string(c.high), c.field), c.high);
+        EXPECT_EQ(Read(c.box, std::to_string(c.high + 1), c.field), c.fallback);
+        EXPECT_EQ(Read(c.box, std::to_string(c.low - 1), c.field), c.fallback);
+        EXPECT_EQ(Read(c.box, "0", c.field) == c.fallback && c.fallback != 0, c.zeroTakesFallback);
+        // ...is what the tip says.
+        const std::string_view tip = TipOf(mf::kMainTips, mf::TextId(c.box));
+        EXPECT_TRUE(Says(tip, std::to_string(c.low) + "～" + std::to_string(c.high))) << tip;
+        const std::string instead = std::to_string(c.fallback) + " として計算";
+        EXPECT_TRUE(Says(tip, (c.zeroTakesFallback ? "範囲外の値や 0 は " : "範囲外の値は ") + instead)) << tip;
+    }
+    // Pmax's box starts at 260 while 250 is what it falls back to.
+    EXPECT_TRUE(Says(TipOf(mf::kMainTips, mf::TextId(mf::kPmaxText)), "260"));
+}
+
+TEST(Tips, EachFamilyOfRowsSharesOneTipThatStartsWithItsLetterAndSaysWhatItsPowerMeans) {
+    std::set<std::string_view> families;
+    for (int row = 0; row < mf::kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const std::string_view tip = TipOf(mf::kMainTips, mf::TextId(mf::kFirstRowText + row));
+        const std::string_view label = quib::calc::kLabels[static_cast<std::size_t>(row)];
+        EXPECT_EQ(tip.substr(0, 2), std::string(1, label[0]) + ":");
+        EXPECT_TRUE(Says(tip, "10.00")) << tip;
+        const mf::RowGroup& group = mf::GroupOfRow(row);
+        EXPECT_EQ(tip, TipOf(mf::kMainTips, mf::TextId(mf::kFirstRowText + group.firstRow)));
+        families.insert(tip);
+    }
+    EXPECT_EQ(families.size(), mf::kRowGroups.size());
+    // The 6I's power is on a scale of its own.
+    EXPECT_TRUE(Says(TipOf(mf::kMainTips, mf::TextId(mf::kFirstRowText + quib::calc::kBi6I)), "6I だけの目盛り"));
+}
+
+TEST(Tips, BothButtonsHaveATip) {
+    EXPECT_FALSE(TipOf(mf::kMainTips, mf::kCommand1Id).empty());
+    EXPECT_FALSE(TipOf(mf::kMainTips, mf::kCommand2Id).empty());
+}
+
+TEST(Tips, EveryOptionsControlAPlayerWorksHasATipNamingItsChoices) {
+    struct Case {
+        int id;
+        std::vector<std::string> named;
+    };
+    std::vector<Case> cases{
+        {opt::kChartListId, {opt::kChartItems.begin(), opt::kChartItems.end()}},
+        {opt::kAngleConventionListId, {opt::kAngleConventionItems.begin(), opt::kAngleConventionItems.end()}},
+        {opt::kTomaFormulaListId, {opt::kTomaFormulaItems.begin(), opt::kTomaFormulaItems.end()}},
+        {opt::kBsFormulaListId, {opt::kBsFormulaItems.begin(), opt::kBsFormulaItems.end()}},
+        {opt::kFirstHotkeyFieldId + 0, {"Caps Lock"}},
+        {opt::kFirstHotkeyFieldId + 1, {"F9"}},
+    };
+    for (int row = 0; row < opt::kRowCount; ++row) {
+        const opt::ScrollRange& range = opt::kRowScrollRanges[row];
+        const std::string span = std::to_string(range.minimum) + "～" + std::to_string(range.maximum);
+        const std::string unit = row == opt::kAlphaRow ? "見えなく" : "ピクセル";
+        cases.push_back({opt::kFirstRowBoxId + row, {span, unit}});
+        cases.push_back({opt::kFirstRowScrollId + row, {span, unit}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string_view tip = TipOf(opt::kOptionsTips, c.id);
+        EXPECT_FALSE(tip.empty());
+        for (const std::string& name : c.named) EXPECT_TRUE(Says(tip, name)) << name << " in " << tip;
+    }
+}
+
+TEST(Tips, EveryTipBelongsToOneControl) {
+    for (const auto& table : {std::span<const quib::ControlTip>(mf::kMainTips),
+                              std::span<const quib::ControlTip>(opt::kOptionsTips)}) {
+        std::set<int> ids;
+        for (const quib::ControlTip& tip : table) {
+            EXPECT_TRUE(ids.insert(tip.controlId).second) << tip.controlId << " has two tips";
+            EXPECT_FALSE(tip.text.empty());
+        }
+    }
+}
