@@ -2,15 +2,24 @@
 # package's files are staged, one folder per component, and before the zip is
 # written.
 
-# One file per component: the zip lists components in name order, but the
-# files within one in the file system's order.
+# A folder inside the package's folder belongs to one component: the zip gets
+# an entry for it once for every component with files in it. (The package's
+# folder itself, the first level here, gets none.)
+set(folder_owners "")
 foreach(component IN LISTS CPACK_COMPONENTS_ALL)
-  file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/${component}/*")
-  list(LENGTH staged count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "Install component '${component}' holds ${count} files; the package needs one file "
-      "per component for a fixed order in the zip. Give the new file a COMPONENT of its own.")
-  endif()
+  file(GLOB_RECURSE folders LIST_DIRECTORIES true RELATIVE "${CPACK_TEMPORARY_DIRECTORY}/${component}"
+    "${CPACK_TEMPORARY_DIRECTORY}/${component}/*")
+  foreach(folder IN LISTS folders)
+    if(NOT folder MATCHES "/" OR NOT IS_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}/${component}/${folder}")
+      continue()
+    endif()
+    list(FIND folder_owners "${folder}" seen)
+    if(NOT seen EQUAL -1)
+      message(FATAL_ERROR "Two install components put files into '${folder}': the zip would list the folder "
+        "twice. Install everything in that folder with one COMPONENT.")
+    endif()
+    list(APPEND folder_owners "${folder}")
+  endforeach()
 endforeach()
 
 # Entry times: the last commit's, unless SOURCE_DATE_EPOCH says otherwise.

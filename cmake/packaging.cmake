@@ -4,19 +4,23 @@
 #   cmake --build --preset mingw-x86_64 --target package
 #
 # Each holds one folder Quib-<version>-win64 (or -win32) with quib.exe,
-# quib-calc.exe, LICENSE.txt and README.txt. The same sources give the same
-# zip bytes:
+# quib-calc.exe, LICENSE.txt, README.txt and docs/: the player's guide as
+# HTML pages in Japanese and English with the pictures they show. The same
+# sources give the same zip bytes:
 #
-# - Entry order. The archive writer takes a component's files in the order the
-#   file system lists them, which differs between machines, but writes the
-#   components in name order. So every file is a component of its own:
-#   Unspecified (quib.exe), calculator (quib-calc.exe), license, readme.
+# - Entry order. The archive writer writes the components in name order and
+#   a component's files sorted by path (measured with CMake 3.25: the same
+#   order from ext4 and from tmpfs, whose directory listings differ):
+#   Unspecified (quib.exe), calculator (quib-calc.exe), license, readme, then
+#   userguide (docs/ with the pages and the pictures). A folder gets an entry
+#   of its own once for every component with files in it, so each folder
+#   belongs to one component.
 # - Entry times. Every entry carries the time of the last commit
 #   (SOURCE_DATE_EPOCH, taken from git unless it is set), written in UTC.
 # - Entry owner. The zip records the owner's user and group ids; they are 0
 #   when cpack runs as root or under fakeroot (scripts/package.sh sees to it).
 #
-# cmake/package-stage.cmake checks the first point and sees to the second
+# cmake/package-stage.cmake checks the folders and sees to the entry times
 # once the files are staged, right before the zip is written.
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -39,6 +43,27 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 
 install(FILES ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt DESTINATION . COMPONENT license)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/README.txt DESTINATION . COMPONENT readme)
+
+# The guides: rendered from their Markdown at build time by cmark-gfm
+# (packaging/render_guides.py), the pictures taken as they are.
+find_program(QUIB_CMARK_GFM cmark-gfm REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(quib_guide_renderer ${PROJECT_SOURCE_DIR}/packaging/render_guides.py)
+set(quib_guide_sources ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide-ja.md)
+execute_process(COMMAND ${Python3_EXECUTABLE} ${quib_guide_renderer} --pictures ${PROJECT_SOURCE_DIR}
+  OUTPUT_VARIABLE quib_guide_pictures OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" quib_guide_pictures "${quib_guide_pictures}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quib_guide_renderer} ${quib_guide_sources})
+set(quib_guide_dir ${PROJECT_BINARY_DIR}/packaging/docs)
+set(quib_guide_pages ${quib_guide_dir}/guide-en.html ${quib_guide_dir}/guide-ja.html)
+list(TRANSFORM quib_guide_pictures PREPEND ${PROJECT_SOURCE_DIR}/docs/ OUTPUT_VARIABLE quib_guide_picture_files)
+add_custom_command(OUTPUT ${quib_guide_pages}
+  COMMAND ${Python3_EXECUTABLE} ${quib_guide_renderer} --cmark ${QUIB_CMARK_GFM}
+    ${PROJECT_SOURCE_DIR} ${quib_guide_dir} ${PROJECT_VERSION}
+  DEPENDS ${quib_guide_renderer} ${quib_guide_sources} ${quib_guide_picture_files}
+  COMMENT "Rendering the guides")
+add_custom_target(guides ALL DEPENDS ${quib_guide_pages})
+install(FILES ${quib_guide_pages} ${quib_guide_picture_files} DESTINATION docs COMPONENT userguide)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Quib)

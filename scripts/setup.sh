@@ -3,13 +3,14 @@
 # native toolchain and GoogleTest, the mingw-w64 cross compilers, Wine, a
 # virtual X server with xdotool and ImageMagick, and CJK fonts with the
 # Japanese and Korean locales so the Japanese captions render under Wine;
-# fakeroot, under which scripts/package.sh makes the zips when not root.
+# fakeroot, under which scripts/package.sh makes the zips when not root;
+# cmark-gfm, which renders the guides into the packages' HTML pages.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev googletest valgrind python3
-  mingw-w64 fakeroot
+  mingw-w64 fakeroot cmark-gfm
   wine wine64
   xvfb xdotool imagemagick x11-utils xauth xcompmgr
   fonts-noto-cjk fonts-wine fonts-liberation locales
