@@ -49,6 +49,16 @@ class TooltipTest(DialogsTestCase):
         self.assertEqual(self.driver.focus(distance), distance)
         self.assertEqual(self.driver.info(tip)["owner"], quib.hwnd)
 
+        # A click on a control under the tip reaches the control.
+        tip_rect = self.driver.info(tip)["rect"]
+        wind = quib.box(3)
+        wind_rect = self.driver.info(wind)["rect"]
+        x, y = max(tip_rect[0], wind_rect[0]) + 3, (wind_rect[1] + wind_rect[3]) // 2
+        self.assertTrue(tip_rect[0] <= x < tip_rect[2] and tip_rect[1] <= y < tip_rect[3], (tip_rect, wind_rect))
+        self.click_at(x, y)
+        wait_for_value(lambda: self.driver.focus(wind), wind, message="the focus in the wind box")
+        self.focus(distance, "the distance box")
+
         # Each box has its own.
         text = self.rest_on(quib, quib.box(4), "風角1")
         self.assertIn("0～90", text)
