@@ -90,7 +90,9 @@ void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
     if (!message.empty()) shell_.TellPlayer(message);
 }
 
-void AppCore::SettingsNotice(std::string_view message) {
+void AppCore::SettingsLoaded(const settings::LoadReport& report) {
+    settingsPath_ = report.path;
+    const std::string message = settings::LoadMessage(report);
     if (!message.empty()) shell_.TellPlayer(message);
 }
 
@@ -114,14 +116,25 @@ void AppCore::SaveDue() {
     shell_.SetSaveTimer(due ? static_cast<int>(std::max<std::int64_t>(*due - now, 1)) : overlay::kNoTimer);
 }
 
-// What the store has to tell is told, except at exit: the player is leaving
-// and the windows are going.
+// A failed write is tried again until one works, and the player is told
+// once for each run of failures, except at exit: the player is leaving and
+// the windows are going.
 void AppCore::Save(bool tellTrouble) {
     settings::TakeIntoSaved(settings_, saved_);
     const std::string& pmax = BoxText(mainform::kPmaxText);
     if (settings::IsStorablePmaxText(pmax)) saved_.pmaxText = pmax;
-    const std::string trouble = shell_.WriteSettings(saved_);
-    if (tellTrouble) SettingsNotice(trouble);
+    switch (shell_.WriteSettings(saved_)) {
+        case settings::WriteResult::Written:
+            saveFailing_ = false;
+            break;
+        case settings::WriteResult::Failed:
+            saveSchedule_.Failed(shell_.Now());
+            if (tellTrouble && !std::exchange(saveFailing_, true))
+                shell_.TellPlayer(settings::CannotSaveMessage(settingsPath_));
+            break;
+        case settings::WriteResult::NotWritten:
+            break;
+    }
 }
 
 void AppCore::WindowMoved(Point corner) {

@@ -19,6 +19,7 @@
 #include "overlay/follow_schedule.h"
 #include "settings/save_schedule.h"
 #include "settings/settings_file.h"
+#include "settings/settings_notices.h"
 
 namespace quib::app {
 
@@ -36,8 +37,9 @@ public:
     void StartOverlays();
     // What the platform registers hotkey id 0 or 1 as.
     settings::Hotkey HotkeyKey(int id) const;
-    // Something to tell about the settings file, once.
-    void SettingsNotice(std::string_view message);
+    // What reading the settings file came to, once the main window shows:
+    // told to the player when it went wrong.
+    void SettingsLoaded(const settings::LoadReport& report);
     // After the hotkeys were registered: the ids another program holds are
     // told to the player once.
     void HotkeysRegistered(std::span<const int> takenIds);
@@ -107,6 +109,8 @@ private:
     overlay::FollowSchedule follow_;
     settings::SavedSettings saved_;  // what is kept between runs
     settings::SaveSchedule saveSchedule_;
+    std::string settingsPath_;
+    bool saveFailing_ = false;  // since the last write that worked
 };
 
 }  // namespace quib::app

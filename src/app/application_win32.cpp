@@ -70,7 +70,7 @@ int Application::Run(int showCommand) {
     core_->StartOverlays();
     AimHooks();
     core_->HotkeysRegistered(hotkeys_->TakenIds());
-    core_->SettingsNotice(loaded.message);
+    core_->SettingsLoaded(loaded.report);
 
     MSG msg{};
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -219,7 +219,9 @@ bool Application::ChangeHotkey(int id, settings::Hotkey key) {
     return hotkeys_ && hotkeys_->Change(id, {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)});
 }
 
-std::string Application::WriteSettings(const settings::SavedSettings& saved) { return store_.Save(saved); }
+settings::WriteResult Application::WriteSettings(const settings::SavedSettings& saved) {
+    return store_.Save(saved);
+}
 
 void Application::SetSaveTimer(int delayMs) {
     if (main_) main_->SetSaveTimer(delayMs);

@@ -100,7 +100,7 @@ private:
     void ShowOptions(const options::OptionsDialogState& state) override;
     void TellPlayer(std::string_view message) override;
     bool ChangeHotkey(int id, settings::Hotkey key) override;
-    std::string WriteSettings(const settings::SavedSettings& saved) override;
+    settings::WriteResult WriteSettings(const settings::SavedSettings& saved) override;
     void SetSaveTimer(int delayMs) override;
 
     HINSTANCE instance_;

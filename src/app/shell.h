@@ -10,6 +10,7 @@
 #include "calc/result_rows.h"
 #include "options/options_rules.h"
 #include "settings/settings_file.h"
+#include "settings/settings_notices.h"
 #include "overlay/follow_schedule.h"
 #include "overlay/placement.h"
 
@@ -57,9 +58,8 @@ public:
     // Moves hotkey id to the key. False when another program holds it; the
     // old key stays registered then.
     virtual bool ChangeHotkey(int id, settings::Hotkey key) = 0;
-    // Writes the kept settings to the settings file; what to tell the player
-    // about it, if anything (said once).
-    virtual std::string WriteSettings(const settings::SavedSettings& saved) = 0;
+    // Writes the kept settings to the settings file.
+    virtual settings::WriteResult WriteSettings(const settings::SavedSettings& saved) = 0;
     // The save timer fires once, delayMs from now (overlay::kNoTimer: never).
     virtual void SetSaveTimer(int delayMs) = 0;
 

@@ -25,6 +25,11 @@ bool SaveSchedule::TakeDue(std::int64_t nowMs) {
     return true;
 }
 
+void SaveSchedule::Failed(std::int64_t nowMs) {
+    pending_ = true;
+    firstPendingMs_ = nowMs + kRetryMs;
+}
+
 bool SaveSchedule::TakeAtExit() { return std::exchange(pending_, false); }
 
 }  // namespace quib::settings

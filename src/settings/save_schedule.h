@@ -14,6 +14,9 @@ namespace quib::settings {
 class SaveSchedule {
 public:
     static constexpr std::int64_t kMinIntervalMs = 250;
+    // After a failed write (a full disk, a locked file) the settings are
+    // written again this long after, until a write works.
+    static constexpr std::int64_t kRetryMs = 3000;
 
     // A kept setting changed at nowMs.
     void Changed(std::int64_t nowMs);
@@ -25,6 +28,10 @@ public:
     // True when a write is due at nowMs: the caller writes now, and the
     // pending changes count as written.
     bool TakeDue(std::int64_t nowMs);
+
+    // The write taken at nowMs failed: the settings are due again after
+    // kRetryMs; changes meanwhile wait for that write.
+    void Failed(std::int64_t nowMs);
 
     // True when changes are still unwritten at exit: the caller writes them
     // whatever the interval.

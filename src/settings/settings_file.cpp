@@ -1,75 +1,119 @@
 #include "settings/settings_file.h"
 
+#include <span>
+
 #include "settings/ascii_text.h"
 
 namespace quib::settings {
 namespace {
 
-// Length of the UTF-8 sequence starting at s[i], or 0 when it is not one
-// (overlong forms, surrogates and code points past U+10FFFF included).
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    return length;
+// ---- the names Quib owns ----
+
+// Indexed by FileLine::knownSection, in the order a new file has them.
+constexpr std::array<std::string_view, 8> kSections{
+    "main", "options", "overlay.all", "overlay.protractor", "overlay.scale", "overlay.grid", "overlay.ruler",
+    "hotkeys"};
+constexpr int kMain = 0;
+constexpr int kOptions = 1;
+constexpr int kFirstOverlay = 2;  // then one section per OverlayAdjusts element
+constexpr int kHotkeys = 7;
+
+struct Field {
+    int section;
+    std::string_view name;
+};
+
+// Indexed by FileLine::field, in the order a new file has them.
+constexpr std::array<Field, 27> kFields{{
+    {kMain, "pmax"}, {kMain, "x"}, {kMain, "y"},
+    {kOptions, "angle"}, {kOptions, "toma"}, {kOptions, "bs"},
+    {kFirstOverlay + 0, "alpha"}, {kFirstOverlay + 0, "x"}, {kFirstOverlay + 0, "y"},
+    {kFirstOverlay + 1, "alpha"}, {kFirstOverlay + 1, "x"}, {kFirstOverlay + 1, "y"}, {kFirstOverlay + 1, "shown"},
+    {kFirstOverlay + 2, "alpha"}, {kFirstOverlay + 2, "x"}, {kFirstOverlay + 2, "y"}, {kFirstOverlay + 2, "shown"},
+    {kFirstOverlay + 3, "alpha"}, {kFirstOverlay + 3, "x"}, {kFirstOverlay + 3, "y"}, {kFirstOverlay + 3, "shown"},
+    {kFirstOverlay + 4, "alpha"}, {kFirstOverlay + 4, "x"}, {kFirstOverlay + 4, "y"}, {kFirstOverlay + 4, "shown"},
+    {kHotkeys, "toggle"}, {kHotkeys, "measure"},
+}};
+
+int SectionIndex(std::string_view name) {
+    for (std::size_t s = 0; s < kSections.size(); ++s)
+        if (SameName(name, kSections[s])) return static_cast<int>(s);
+    return -1;
 }
 
-// ---- file layout ----
+int FieldIndex(int section, std::string_view name) {
+    for (std::size_t f = 0; f < kFields.size(); ++f)
+        if (kFields[f].section == section && SameName(name, kFields[f].name)) return static_cast<int>(f);
+    return -1;
+}
 
-constexpr std::string_view kHeader =
-    "; Quib settings, rewritten by Quib whenever one changes. Lines Quib does not\r\n"
-    "; know are kept; comments are not.\r\n";
+// The comment a file starts with. Lines of an older one are replaced by it.
+constexpr std::array<std::string_view, 2> kHeader{
+    "; Quib settings. Quib writes this file in UTF-8 (also one saved as UTF-16)",
+    "; whenever a setting changes; your comments and other lines stay where they are.",
+};
+constexpr std::array<std::string_view, 4> kQuibComments{
+    kHeader[0],
+    kHeader[1],
+    "; Quib settings, rewritten by Quib whenever one changes. Lines Quib does not",
+    "; know are kept; comments are not.",
+};
 
-constexpr std::string_view kMainSection = "main";
-constexpr std::string_view kOptionsSection = "options";
-constexpr std::string_view kHotkeysSection = "hotkeys";
-
-// Indexed like OverlayAdjusts.
-constexpr std::array<std::string_view, kOverlayAdjustCount> kOverlaySections{
-    "overlay.all", "overlay.protractor", "overlay.scale", "overlay.grid", "overlay.ruler"};
+bool IsQuibComment(std::string_view line) {
+    for (std::string_view comment : kQuibComments)
+        if (line == comment) return true;
+    return false;
+}
 
 constexpr std::int32_t kShiftLimit = 400;
 
-// Takes the values of the names it knows into the settings; a value that
-// is unreadable or out of its range leaves its setting at the start value.
+// ---- reading ----
+
+// Takes the values of Quib's own names into the settings; a value that is
+// unreadable or out of its range leaves its setting at the start value.
 class Reader {
 public:
     explicit Reader(SavedSettings& saved) : saved_(saved) {}
 
-    // False: not one of this section's names.
-    bool Read(std::string_view section, std::string_view name, std::string_view value) {
-        if (SameName(section, kMainSection)) return ReadMain(name, value);
-        if (SameName(section, kOptionsSection)) return ReadOptions(name, value);
-        if (SameName(section, kHotkeysSection)) return ReadHotkeys(name, value);
-        for (std::size_t k = 0; k < kOverlaySections.size(); ++k) {
-            if (!SameName(section, kOverlaySections[k])) continue;
-            if (k > 0 && SameName(name, "shown")) {
-                shown_[k - 1] = ParseInRange(value, kAlphaMin, kAlphaMax);
-                return true;
+    void Read(const Field& field, std::string_view value) {
+        const SavedSettings start;
+        const std::string_view name = field.name;
+        switch (field.section) {
+            case kMain:
+                if (name == "pmax") saved_.pmaxText = std::string(IsStorablePmaxText(value) ? value : kStartPmaxText);
+                if (name == "x") windowX_ = ReadCoordinate(value);
+                if (name == "y") windowY_ = ReadCoordinate(value);
+                return;
+            // The file numbers the choices from 1, as the options dialog shows them.
+            case kOptions:
+                if (name == "toma") {
+                    const std::optional<std::int32_t> n = ParseInRange(value, 1, 3);
+                    saved_.tomaFormula = n ? static_cast<std::int16_t>(*n - 1) : start.tomaFormula;
+                } else if (name == "bs") {
+                    const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
+                    saved_.bsFormula = n ? static_cast<std::int16_t>(*n - 1) : start.bsFormula;
+                } else if (name == "angle") {
+                    const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
+                    saved_.angleMode = n ? *n == 1 : start.angleMode;
+                }
+                return;
+            case kHotkeys:
+                if (name == "toggle") saved_.toggleOverlays = ParseHotkey(value).value_or(start.toggleOverlays);
+                if (name == "measure") saved_.measureWind = ParseHotkey(value).value_or(start.measureWind);
+                return;
+            default: {
+                const auto k = static_cast<std::size_t>(field.section - kFirstOverlay);
+                OverlayAdjust& adjust = saved_.overlayAdjusts[k];
+                const OverlayAdjust startAdjust;
+                if (name == "alpha") adjust.Alpha = ParseInRange(value, kAlphaMin, kAlphaMax).value_or(startAdjust.Alpha);
+                if (name == "x")
+                    adjust.OffsetX = ParseInRange(value, -kShiftLimit, kShiftLimit).value_or(startAdjust.OffsetX);
+                if (name == "y")
+                    adjust.OffsetY = ParseInRange(value, -kShiftLimit, kShiftLimit).value_or(startAdjust.OffsetY);
+                if (name == "shown") shown_[k - 1] = ParseInRange(value, kAlphaMin, kAlphaMax);
+                return;
             }
-            return ReadOverlay(saved_.overlayAdjusts[k], name, value);
         }
-        return false;
     }
 
     // Half a position is no position. An overlay whose shown opacity is
@@ -81,63 +125,6 @@ public:
     }
 
 private:
-    bool ReadMain(std::string_view name, std::string_view value) {
-        if (SameName(name, "pmax")) {
-            saved_.pmaxText = std::string(IsStorablePmaxText(value) ? value : kStartPmaxText);
-        } else if (SameName(name, "x")) {
-            windowX_ = ReadCoordinate(value);
-        } else if (SameName(name, "y")) {
-            windowY_ = ReadCoordinate(value);
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    // The file numbers the choices from 1, as the options dialog shows them.
-    bool ReadOptions(std::string_view name, std::string_view value) {
-        const SavedSettings start;
-        if (SameName(name, "toma")) {
-            const std::optional<std::int32_t> n = ParseInRange(value, 1, 3);
-            saved_.tomaFormula = n ? static_cast<std::int16_t>(*n - 1) : start.tomaFormula;
-        } else if (SameName(name, "bs")) {
-            const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
-            saved_.bsFormula = n ? static_cast<std::int16_t>(*n - 1) : start.bsFormula;
-        } else if (SameName(name, "angle")) {
-            const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
-            saved_.angleMode = n ? *n == 1 : start.angleMode;
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    bool ReadHotkeys(std::string_view name, std::string_view value) {
-        const SavedSettings start;
-        if (SameName(name, "toggle")) {
-            saved_.toggleOverlays = ParseHotkey(value).value_or(start.toggleOverlays);
-        } else if (SameName(name, "measure")) {
-            saved_.measureWind = ParseHotkey(value).value_or(start.measureWind);
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    static bool ReadOverlay(OverlayAdjust& adjust, std::string_view name, std::string_view value) {
-        const OverlayAdjust start;
-        if (SameName(name, "alpha")) {
-            adjust.Alpha = ParseInRange(value, kAlphaMin, kAlphaMax).value_or(start.Alpha);
-        } else if (SameName(name, "x")) {
-            adjust.OffsetX = ParseInRange(value, -kShiftLimit, kShiftLimit).value_or(start.OffsetX);
-        } else if (SameName(name, "y")) {
-            adjust.OffsetY = ParseInRange(value, -kShiftLimit, kShiftLimit).value_or(start.OffsetY);
-        } else {
-            return false;
-        }
-        return true;
-    }
-
     // Not an optional: GCC 12 takes an optional's value for uninitialized
     // where it is only copied.
     struct Coordinate {
@@ -156,85 +143,132 @@ private:
     Coordinate windowY_;
 };
 
-void AppendLine(std::string& out, std::string_view line) {
-    out += line;
-    out += "\r\n";
+// A header is a line in brackets, also in a code page other than UTF-8: the
+// brackets are ASCII in every code page Windows saves text in.
+std::optional<std::string_view> HeaderName(std::string_view trimmed) {
+    if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return std::nullopt;
+    return Trim(trimmed.substr(1, trimmed.size() - 2));
 }
 
-void AppendValue(std::string& out, std::string_view name, std::string_view value) {
-    out += name;
-    out += '=';
-    AppendLine(out, value);
-}
+// ---- writing ----
 
-void AppendSection(std::string& out, std::string_view section) {
-    out += "\r\n[";
-    out += section;
-    AppendLine(out, "]");
-}
-
-// Kept lines of one known section, in file order.
-void AppendKeptOf(std::string& out, std::string_view section, std::span<const KeptLine> kept) {
-    for (const KeptLine& line : kept)
-        if (SameName(line.section, section)) AppendLine(out, line.text);
-}
-
-bool IsKnownSection(std::string_view section) {
-    if (SameName(section, kMainSection) || SameName(section, kOptionsSection) || SameName(section, kHotkeysSection))
-        return true;
-    for (std::string_view overlay : kOverlaySections)
-        if (SameName(section, overlay)) return true;
-    return false;
-}
-
-std::string SerializeAll(const SavedSettings& saved, std::span<const KeptLine> kept) {
-    std::string out(kHeader);
-    // Lines from before the first header belong before it.
-    for (const KeptLine& line : kept)
-        if (line.section.empty()) AppendLine(out, line.text);
-
-    AppendSection(out, kMainSection);
-    AppendValue(out, "pmax", IsStorablePmaxText(saved.pmaxText) ? Trim(saved.pmaxText) : kStartPmaxText);
-    if (saved.windowPosition) {
-        AppendValue(out, "x", std::to_string(saved.windowPosition->x));
-        AppendValue(out, "y", std::to_string(saved.windowPosition->y));
+// The value Quib writes for a field; none: the line is not written.
+std::optional<std::string> FieldValue(const SavedSettings& saved, const Field& field) {
+    const std::string_view name = field.name;
+    switch (field.section) {
+        case kMain:
+            if (name == "pmax")
+                return std::string(IsStorablePmaxText(saved.pmaxText) ? Trim(saved.pmaxText) : kStartPmaxText);
+            if (!saved.windowPosition) return std::nullopt;
+            return std::to_string(name == "x" ? saved.windowPosition->x : saved.windowPosition->y);
+        case kOptions:
+            if (name == "angle") return saved.angleMode ? "1" : "2";
+            return std::to_string((name == "toma" ? saved.tomaFormula : saved.bsFormula) + 1);
+        case kHotkeys:
+            return HotkeyText(name == "toggle" ? saved.toggleOverlays : saved.measureWind);
+        default: {
+            const auto k = static_cast<std::size_t>(field.section - kFirstOverlay);
+            const OverlayAdjust& adjust = saved.overlayAdjusts[k];
+            if (name == "alpha") return std::to_string(adjust.Alpha);
+            if (name == "x") return std::to_string(adjust.OffsetX);
+            if (name == "y") return std::to_string(adjust.OffsetY);
+            return std::to_string(saved.shownAlpha[k - 1]);
+        }
     }
-    AppendKeptOf(out, kMainSection, kept);
+}
 
-    AppendSection(out, kOptionsSection);
-    AppendValue(out, "angle", saved.angleMode ? "1" : "2");
-    AppendValue(out, "toma", std::to_string(saved.tomaFormula + 1));
-    AppendValue(out, "bs", std::to_string(saved.bsFormula + 1));
-    AppendKeptOf(out, kOptionsSection, kept);
+class Writer {
+public:
+    explicit Writer(const SavedSettings& saved) : saved_(saved) {}
 
-    for (std::size_t k = 0; k < kOverlaySections.size(); ++k) {
-        const OverlayAdjust& adjust = saved.overlayAdjusts[k];
-        AppendSection(out, kOverlaySections[k]);
-        AppendValue(out, "alpha", std::to_string(adjust.Alpha));
-        AppendValue(out, "x", std::to_string(adjust.OffsetX));
-        AppendValue(out, "y", std::to_string(adjust.OffsetY));
-        if (k > 0) AppendValue(out, "shown", std::to_string(saved.shownAlpha[k - 1]));
-        AppendKeptOf(out, kOverlaySections[k], kept);
+    void Line(std::string_view text) {
+        out_ += text;
+        out_ += "\r\n";
+        lastBlank_ = Trim(text).empty();
     }
 
-    AppendSection(out, kHotkeysSection);
-    AppendValue(out, "toggle", HotkeyText(saved.toggleOverlays));
-    AppendValue(out, "measure", HotkeyText(saved.measureWind));
-    AppendKeptOf(out, kHotkeysSection, kept);
-
-    // Unknown sections in the order they first appeared, each gathered
-    // under one header.
-    std::vector<std::string_view> written;
-    for (const KeptLine& line : kept) {
-        if (line.section.empty() || IsKnownSection(line.section)) continue;
-        bool seen = false;
-        for (std::string_view w : written) seen = seen || SameName(w, line.section);
-        if (seen) continue;
-        written.push_back(line.section);
-        AppendSection(out, line.section);
-        AppendKeptOf(out, line.section, kept);
+    void FieldLine(int field) {
+        const Field& f = kFields[static_cast<std::size_t>(field)];
+        if (const std::optional<std::string> value = FieldValue(saved_, f)) Line(std::string(f.name) + "=" + *value);
     }
-    return out;
+
+    // The fields of a section the document lacks; every field when present
+    // is null.
+    void MissingFields(int section, std::span<const bool> present) {
+        for (std::size_t f = 0; f < kFields.size(); ++f)
+            if (kFields[f].section == section && (present.empty() || !present[f])) FieldLine(static_cast<int>(f));
+    }
+
+    void NewSection(int section) {
+        if (!lastBlank_) Line("");
+        std::string header(1, '[');
+        header += kSections[static_cast<std::size_t>(section)];
+        header += ']';
+        Line(header);
+    }
+
+    bool lastBlank() const { return lastBlank_; }
+    std::string Take() { return std::move(out_); }
+
+private:
+    const SavedSettings& saved_;
+    std::string out_;
+    bool lastBlank_ = false;
+};
+
+// The whole text, with the first playerLines of the player's lines (those
+// that are neither Quib's settings, headers of its sections nor its
+// comment).
+std::string SerializeWith(const SavedSettings& saved, const Document& document, std::size_t playerLines) {
+    Writer writer(saved);
+    for (std::string_view comment : kHeader) writer.Line(comment);
+
+    // Where each of Quib's sections ends in the document: after its last
+    // setting or line of the player's other than a comment or a blank, in
+    // the last place the section is opened. Settings it lacks go there.
+    std::array<bool, kFields.size()> present{};
+    std::array<std::ptrdiff_t, kSections.size()> end;
+    end.fill(-1);
+    int section = -1;
+    for (std::size_t i = 0; i < document.lines.size(); ++i) {
+        const FileLine& line = document.lines[i];
+        if (line.quibComment) continue;
+        if (line.field >= 0) present[static_cast<std::size_t>(line.field)] = true;
+        const std::string_view trimmed = Trim(line.text);
+        if (HeaderName(trimmed)) section = line.knownSection;
+        if (section < 0) continue;
+        if (line.knownSection >= 0 || (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#'))
+            end[static_cast<std::size_t>(section)] = static_cast<std::ptrdiff_t>(i);
+    }
+
+    std::size_t player = 0;
+    for (std::size_t i = 0; i < document.lines.size(); ++i) {
+        const FileLine& line = document.lines[i];
+        if (line.field >= 0) {
+            writer.FieldLine(line.field);
+        } else if (line.knownSection >= 0) {
+            writer.Line(line.text);
+        } else if (!line.quibComment && player++ < playerLines) {
+            writer.Line(line.text);
+        }
+        for (std::size_t s = 0; s < kSections.size(); ++s)
+            if (end[s] == static_cast<std::ptrdiff_t>(i)) writer.MissingFields(static_cast<int>(s), present);
+    }
+    for (std::size_t s = 0; s < kSections.size(); ++s) {
+        if (end[s] >= 0) continue;
+        writer.NewSection(static_cast<int>(s));
+        writer.MissingFields(static_cast<int>(s), {});
+    }
+    std::string text = document.byteOrderMark ? "\xEF\xBB\xBF" : "";
+    text += writer.Take();
+    return text;
+}
+
+std::size_t PlayerLineCount(const Document& document) {
+    std::size_t count = 0;
+    for (const FileLine& line : document.lines)
+        if (line.field < 0 && line.knownSection < 0 && !line.quibComment) ++count;
+    return count;
 }
 
 }  // namespace
@@ -255,16 +289,6 @@ void TakeIntoSaved(const Settings& settings, SavedSettings& saved) {
 
 bool FitsSizeCap(std::uint64_t byteCount) { return byteCount <= kMaxFileBytes; }
 
-bool IsText(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (bytes[i] == '\0') return false;
-        const std::size_t length = Utf8SequenceLength(bytes, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
 bool IsStorablePmaxText(std::string_view text) {
     text = Trim(text);
     if (text.size() > kMaxPmaxTextBytes || !IsText(text)) return false;
@@ -279,55 +303,55 @@ ParseResult Parse(std::string_view bytes) {
         result.verdict = FileVerdict::TooLarge;
         return result;
     }
-    if (!IsText(bytes)) {
+    const DecodedText decoded = DecodeFileText(bytes);
+    if (decoded.binary) {
         result.verdict = FileVerdict::NotText;
         return result;
     }
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
+    result.encoding = decoded.encoding;
+    result.document.byteOrderMark = decoded.byteOrderMark;
 
     Reader reader(result.saved);
-    std::string section;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
-        if (trimmed.front() == '[' && trimmed.back() == ']') {
-            section = std::string(Trim(trimmed.substr(1, trimmed.size() - 2)));
-            continue;
+    int section = -1;  // before the first header, and in sections of the player's
+    bool atTop = true;
+    for (const std::string_view text : SplitLines(decoded.text)) {
+        FileLine line{std::string(text)};
+        const std::string_view trimmed = Trim(text);
+        atTop = atTop && IsQuibComment(text);
+        line.quibComment = atTop;
+        if (const std::optional<std::string_view> header = HeaderName(trimmed)) {
+            section = IsText(*header) ? SectionIndex(*header) : -1;
+            line.knownSection = section;
+        } else if (section >= 0 && !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#' && IsText(text)) {
+            const std::size_t equals = trimmed.find('=');
+            if (equals != std::string_view::npos) {
+                line.field = FieldIndex(section, Trim(trimmed.substr(0, equals)));
+                if (line.field >= 0)
+                    reader.Read(kFields[static_cast<std::size_t>(line.field)], Trim(trimmed.substr(equals + 1)));
+            }
         }
-        const std::size_t equals = trimmed.find('=');
-        const bool known = equals != std::string_view::npos &&
-                           reader.Read(section, Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1)));
-        if (!known) result.kept.push_back({section, std::string(trimmed)});
+        result.document.lines.push_back(std::move(line));
     }
     reader.Finish();
     return result;
 }
 
-std::string Serialize(const SavedSettings& saved, std::span<const KeptLine> kept) {
-    std::string text = SerializeAll(saved, kept);
+std::string Serialize(const SavedSettings& saved, const Document& document) {
+    const std::size_t all = PlayerLineCount(document);
+    std::string text = SerializeWith(saved, document, all);
     if (FitsSizeCap(text.size())) return text;
-    // The longest run of kept lines from the front that fits; the size grows
+    // A file of little but Quib's own lines, each given many times over:
+    // written anew.
+    if (!FitsSizeCap(SerializeWith(saved, document, 0).size())) return SerializeWith(saved, {}, 0);
+    // The most of the player's lines from the front that fit; the size grows
     // with every line taken, so halving finds it in a few passes.
     std::size_t fits = 0;
-    std::size_t tooMany = kept.size();
+    std::size_t tooMany = all;
     while (tooMany - fits > 1) {
         const std::size_t middle = fits + (tooMany - fits) / 2;
-        (FitsSizeCap(SerializeAll(saved, kept.first(middle)).size()) ? fits : tooMany) = middle;
+        (FitsSizeCap(SerializeWith(saved, document, middle).size()) ? fits : tooMany) = middle;
     }
-    return SerializeAll(saved, kept.first(fits));
-}
-
-std::string SetAsideMessage(std::string_view badFileName) {
-    std::string message = "設定ファイルを読めなかったため、初期設定で起動します。元のファイルは ";
-    message += badFileName;
-    message += " として残しました。";
-    return message;
+    return SerializeWith(saved, document, fits);
 }
 
 }  // namespace quib::settings

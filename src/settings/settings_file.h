@@ -1,20 +1,23 @@
 // What Quib keeps between runs and the text file it keeps it in: reading,
 // checking and writing that text, without the file system. The file is
-// UTF-8, one name=value a line under [section] headers, so a person can read
-// and mend it; a newer Quib's settings survive a run of an older one because
-// the lines this one does not know are written back as they came.
+// text, one name=value a line under [section] headers, so a person can read
+// and mend it in any editor. Quib reads what Windows editors write (UTF-8
+// with or without a byte order mark, UTF-16 with one; LF, CR LF or CR alone
+// at line ends) and writes UTF-8 with CR LF. Every line it does not own
+// (comments, names it does not know, a newer Quib's settings, a line in
+// another code page) stays where it stood when the file is rewritten.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/settings.h"
+#include "settings/file_text.h"
 #include "settings/key_names.h"
 
 namespace quib::settings {
@@ -67,62 +70,62 @@ struct SavedSettings {
 void ApplySaved(const SavedSettings& saved, Settings& settings);
 void TakeIntoSaved(const Settings& settings, SavedSettings& saved);
 
-// A line Quib does not understand, under the section it stood in (as
-// written there; empty before the first header), to be written back.
-struct KeptLine {
-    std::string section;
-    std::string text;
+// One line of a settings file, without its line end.
+struct FileLine {
+    std::string text;          // UTF-8, or the bytes as they came when they are not UTF-8
+    int field = -1;            // the setting this line gives (Quib's own); -1: none
+    int knownSection = -1;     // a header opening one of Quib's sections; -1: none
+    bool quibComment = false;  // a line of the comment Quib writes at the top
 
-    friend bool operator==(const KeptLine&, const KeptLine&) = default;
+    friend bool operator==(const FileLine&, const FileLine&) = default;
+};
+
+// A settings file as read, every line in order, for a rewrite that keeps
+// the player's lines in place.
+struct Document {
+    std::vector<FileLine> lines;
+    bool byteOrderMark = false;  // the file began with one, so the rewrite does too
+
+    friend bool operator==(const Document&, const Document&) = default;
 };
 
 enum class FileVerdict {
     Ok,        // read; any bad value took its start value
-    NotText,   // invalid UTF-8 or a NUL byte: set the file aside
+    NotText,   // NUL bytes without a UTF-16 byte order mark: set the file aside
     TooLarge,  // over kMaxFileBytes: set the file aside
 };
 
 struct ParseResult {
     FileVerdict verdict = FileVerdict::Ok;
-    SavedSettings saved;           // start values unless verdict is Ok
-    std::vector<KeptLine> kept;    // unknown names and sections, in file order
+    TextEncoding encoding = TextEncoding::Utf8;
+    SavedSettings saved;  // start values unless verdict is Ok
+    Document document;    // empty unless verdict is Ok
 };
 
 // A file of this many bytes is read at all.
 bool FitsSizeCap(std::uint64_t byteCount);
 
-// Valid UTF-8 without NUL bytes. A byte order mark is text like any other.
-bool IsText(std::string_view bytes);
-
-// Reads a whole file. Names, section names and key names are matched
-// without regard to ASCII case; blanks around names and values do not
-// count; CR LF and LF end lines alike; ';' and '#' start comment lines. A
-// name given twice counts with its last value. A value that is unreadable or
-// out of its range leaves that setting at its start value; the window
-// position counts only with both x and y good.
+// Reads a whole file. Section and key names are matched without regard to
+// ASCII case; blanks around names and values do not count; ';' and '#'
+// start comment lines. A line that is not UTF-8 (a comment in the system's
+// code page) is kept but not read; a bracketed one still opens a section of
+// the player's. A name given twice counts with its last value. A value that
+// is unreadable or out of its range leaves that setting at its start value;
+// the window position counts only with both x and y good.
 ParseResult Parse(std::string_view bytes);
 
-// The whole file for these settings and kept lines, with CR LF line ends (so
-// any editor shows it as lines). Comments are not written back: the file
-// starts with Quib's own. A Pmax text the file cannot hold (control
+// The whole file for these settings, with CR LF line ends (so any editor
+// shows it as lines): Quib's comment at the top, then the document's lines
+// in their order, each of Quib's settings on the line that held it and the
+// ones the document lacks at the end of their section (or in sections of
+// their own at the end). A Pmax text the file cannot hold (control
 // characters, invalid UTF-8, over kMaxPmaxTextBytes) is written as the start
 // text, any other without blanks at its ends (they change no number); a
-// hotkey modifier flag other than the three is dropped; kept lines that
-// would take the file over kMaxFileBytes are left out, last ones first.
-std::string Serialize(const SavedSettings& saved, std::span<const KeptLine> kept);
+// hotkey modifier flag other than the three is dropped. The player's lines
+// that would take the file over kMaxFileBytes are left out, last ones first.
+std::string Serialize(const SavedSettings& saved, const Document& document = {});
 
 // A Pmax text the file can hold, blanks at its ends aside.
 bool IsStorablePmaxText(std::string_view text);
-
-// What the player is told, once, in UTF-8. badFileName is the name the
-// unreadable file now has ("quib.ini.bad").
-std::string SetAsideMessage(std::string_view badFileName);
-inline constexpr std::string_view kCannotSaveMessage =
-    "設定を保存できません。今回の変更は次回の起動に引き継がれません。";
-// The file is there but neither readable nor to be set aside (locked by
-// another program, no access, a folder of that name): it is left as it is
-// and nothing is written over it this run.
-inline constexpr std::string_view kCannotReadMessage =
-    "設定ファイルを読めなかったため、初期設定で起動します。今回の変更は次回の起動に引き継がれません。";
 
 }  // namespace quib::settings

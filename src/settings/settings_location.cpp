@@ -1,15 +1,21 @@
 #include "settings/settings_location.h"
 
+#include <algorithm>
+
+#include "settings/ascii_text.h"
+
 namespace quib::settings {
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
+constexpr std::uint32_t kLastSetAsideNumber = 999'999'999;
+
 }  // namespace
 
 Location ChooseLocation(const LocationFacts& facts) {
     if (facts.commandLinePath && !facts.commandLinePath->empty())
-        return {LocationKind::CommandLine, *facts.commandLinePath, {}};
+        return {LocationKind::CommandLine, *facts.commandLinePath, FolderOf(*facts.commandLinePath)};
     if (facts.fileBesideExe) return {LocationKind::BesideExe, JoinPath(facts.exeFolder, kFileName), {}};
     if (!facts.appData.empty()) {
         std::string folder = JoinPath(facts.appData, kPerUserFolderName);
@@ -52,8 +58,58 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
-std::string SetAsidePath(std::string_view path) { return std::string(path) + ".bad"; }
-
 std::string TemporaryPath(std::string_view path) { return std::string(path) + ".tmp"; }
+
+std::optional<std::uint32_t> SetAsideNumber(std::string_view fileName, std::string_view candidate) {
+    constexpr std::string_view kSuffix = ".bad";
+    if (candidate.size() < fileName.size() + kSuffix.size() || !SameName(candidate.substr(0, fileName.size()), fileName) ||
+        !SameName(candidate.substr(candidate.size() - kSuffix.size()), kSuffix))
+        return std::nullopt;
+    std::string_view middle = candidate.substr(fileName.size(), candidate.size() - fileName.size() - kSuffix.size());
+    if (middle.empty()) return 1;
+    if (!middle.starts_with('.')) return std::nullopt;
+    middle.remove_prefix(1);
+    // Digits as SetAsideName writes them: no sign, no leading zero, nine at most.
+    if (middle.empty() || middle.size() > 9 || middle.front() == '0') return std::nullopt;
+    if (!std::all_of(middle.begin(), middle.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    const std::optional<std::int32_t> number = ParseInRange(middle, 2, static_cast<std::int32_t>(kLastSetAsideNumber));
+    if (!number) return std::nullopt;
+    return static_cast<std::uint32_t>(*number);
+}
+
+std::string SetAsideName(std::string_view fileName, std::uint32_t number) {
+    std::string name(fileName);
+    if (number > 1) {
+        name += '.';
+        name += std::to_string(number);
+    }
+    name += ".bad";
+    return name;
+}
+
+SetAsidePlan PlanSetAside(std::string_view fileName, std::span<const std::string> namesInFolder) {
+    struct Aside {
+        std::uint32_t number;
+        const std::string* name;
+    };
+    std::vector<Aside> asides;
+    for (const std::string& name : namesInFolder)
+        if (const std::optional<std::uint32_t> number = SetAsideNumber(fileName, name)) asides.push_back({*number, &name});
+    std::sort(asides.begin(), asides.end(), [](const Aside& a, const Aside& b) { return a.number < b.number; });
+
+    SetAsidePlan plan;
+    std::uint32_t next = asides.empty() ? 1 : asides.back().number + 1;
+    if (next > kLastSetAsideNumber) {
+        // Only a name given by hand gets here: the lowest number free.
+        next = 1;
+        for (const Aside& aside : asides)
+            if (aside.number == next) ++next;
+    }
+    plan.name = SetAsideName(fileName, next);
+    // With the new one, the newest kSetAsideKept.
+    const std::size_t keepOld = kSetAsideKept - 1;
+    for (std::size_t i = 0; i + keepOld < asides.size(); ++i) plan.drop.push_back(*asides[i].name);
+    return plan;
+}
 
 }  // namespace quib::settings

@@ -2,10 +2,13 @@
 // here; the Win32 side gathers the facts and widens the answer.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quib::settings {
 
@@ -30,7 +33,7 @@ enum class LocationKind {
 struct Location {
     LocationKind kind = LocationKind::None;
     std::string path;            // empty for None
-    std::string folderToCreate;  // made when missing before a write; empty: the folder is the player's business
+    std::string folderToCreate;  // made, with any missing above it, before a write; empty: none to make
 };
 
 // The command line first, then a file beside the program, then the
@@ -50,10 +53,28 @@ std::string FolderOf(std::string_view path);
 // empty folder gives the name alone.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// Where an unreadable file is set aside, and where a new file is written
-// before it replaces the old one (in the same folder, so the replace is one
-// rename on one volume).
-std::string SetAsidePath(std::string_view path);
+// Where a new file is written before it replaces the old one (in the same
+// folder, so the replace is one rename on one volume).
 std::string TemporaryPath(std::string_view path);
+
+// An unreadable file is set aside in its folder under a numbered name,
+// "quib.ini.bad", then "quib.ini.2.bad", "quib.ini.3.bad" and so on: the
+// newest has the highest number, none is ever written over, and of them
+// only the newest kSetAsideKept stay.
+inline constexpr std::size_t kSetAsideKept = 5;
+
+// 1 for "quib.ini.bad", n for "quib.ini.n.bad" (n from 2, as written); none
+// for any other name. Names match without regard to ASCII case, as Windows
+// matches them.
+std::optional<std::uint32_t> SetAsideNumber(std::string_view fileName, std::string_view candidate);
+std::string SetAsideName(std::string_view fileName, std::uint32_t number);
+
+struct SetAsidePlan {
+    std::string name;               // what the unreadable file is renamed to
+    std::vector<std::string> drop;  // the oldest set-aside files, deleted once it is
+};
+
+// namesInFolder: the names of the files in the folder (any others too).
+SetAsidePlan PlanSetAside(std::string_view fileName, std::span<const std::string> namesInFolder);
 
 }  // namespace quib::settings

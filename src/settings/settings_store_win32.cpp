@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "win32/text_win32.h"
@@ -72,6 +73,29 @@ std::string FileNameOf(const std::string& path) {
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+// The names of the files in a folder.
+std::vector<std::string> FileNamesIn(const std::wstring& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE first = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    const win32::UniqueFind search(first == INVALID_HANDLE_VALUE ? nullptr : first);
+    if (!search) return names;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(win32::Narrow(found.cFileName));
+    } while (::FindNextFileW(search.get(), &found));
+    return names;
+}
+
+// The folder and any missing above it.
+void MakeFolder(const std::wstring& folder) {
+    if (folder.empty() || ::CreateDirectoryW(folder.c_str(), nullptr) || ::GetLastError() != ERROR_PATH_NOT_FOUND)
+        return;
+    const std::wstring parent = win32::Widen(FolderOf(win32::Narrow(folder)));
+    if (parent.size() >= folder.size()) return;
+    MakeFolder(parent);
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+}
+
 enum class ReadStatus { Read, Missing, TooLarge, Failed };
 
 ReadStatus ReadWhole(const std::wstring& path, std::string& bytes) {
@@ -126,52 +150,65 @@ SettingsStore::SettingsStore(std::span<const std::string> args) {
 
 LoadOutcome SettingsStore::Load() {
     LoadOutcome outcome;
-    if (path_.empty()) return outcome;
+    if (path_.empty()) {
+        leaveFileAlone_ = true;
+        outcome.report.result = LoadResult::NoPlace;
+        return outcome;
+    }
+    outcome.report.path = win32::Narrow(path_);
 
     std::string bytes;
     const ReadStatus status = ReadWhole(path_, bytes);
     if (status == ReadStatus::Missing) return outcome;
-    if (status == ReadStatus::Failed) {
-        leaveFileAlone_ = true;
-        outcome.message = kCannotReadMessage;
-        return outcome;
-    }
     ParseResult parsed;
     if (status == ReadStatus::Read) parsed = Parse(bytes);
+    if (status == ReadStatus::Failed) {
+        leaveFileAlone_ = true;
+        outcome.report.result = LoadResult::LeftAlone;
+        return outcome;
+    }
     if (status == ReadStatus::TooLarge || parsed.verdict != FileVerdict::Ok) {
-        const std::string aside = SetAsidePath(win32::Narrow(path_));
-        if (::MoveFileExW(path_.c_str(), win32::Widen(aside).c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            outcome.message = SetAsideMessage(FileNameOf(aside));
-        } else {
-            leaveFileAlone_ = true;
-            outcome.message = kCannotReadMessage;
-        }
+        outcome.report.asideName = SetAside();
+        outcome.report.result = outcome.report.asideName.empty() ? LoadResult::LeftAlone : LoadResult::SetAside;
+        leaveFileAlone_ = outcome.report.asideName.empty();
         return outcome;
     }
     outcome.saved = parsed.saved;
-    kept_ = std::move(parsed.kept);
+    document_ = std::move(parsed.document);
     // A save of what was read changes nothing the file says, so it need not
-    // touch the file (and the player's comments stay until a real change).
-    lastText_ = Serialize(outcome.saved, kept_);
+    // touch the file.
+    lastText_ = Serialize(outcome.saved, document_);
     return outcome;
 }
 
-std::string SettingsStore::Save(const SavedSettings& saved) {
-    if (leaveFileAlone_) return {};
-    std::string text = Serialize(saved, kept_);
-    if (text == lastText_) return {};
-    if (!path_.empty() && Write(text)) {
-        lastText_ = std::move(text);
-        return {};
+std::string SettingsStore::SetAside() const {
+    const std::string path = win32::Narrow(path_);
+    const std::string folder = FolderOf(path);
+    const std::string fileName = FileNameOf(path);
+    // Another Quib may take the same name meanwhile: never over its file.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const SetAsidePlan plan = PlanSetAside(fileName, FileNamesIn(win32::Widen(folder)));
+        if (::MoveFileExW(path_.c_str(), win32::Widen(JoinPath(folder, plan.name)).c_str(), MOVEFILE_WRITE_THROUGH)) {
+            for (const std::string& old : plan.drop) ::DeleteFileW(win32::Widen(JoinPath(folder, old)).c_str());
+            return plan.name;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) break;
     }
-    if (std::exchange(toldCannotSave_, true)) return {};
-    return std::string(kCannotSaveMessage);
+    return {};
+}
+
+WriteResult SettingsStore::Save(const SavedSettings& saved) {
+    if (leaveFileAlone_) return WriteResult::NotWritten;
+    std::string text = Serialize(saved, document_);
+    if (text == lastText_) return WriteResult::Written;
+    if (!Write(text)) return WriteResult::Failed;
+    lastText_ = std::move(text);
+    return WriteResult::Written;
 }
 
 bool SettingsStore::Write(const std::string& text) const {
-    if (!location_.folderToCreate.empty())
-        ::CreateDirectoryW(win32::Widen(location_.folderToCreate).c_str(), nullptr);
+    if (!location_.folderToCreate.empty()) MakeFolder(win32::Widen(FolderOf(win32::Narrow(path_))));
 
     const std::wstring temporary = win32::Widen(TemporaryPath(win32::Narrow(path_)));
     win32::UniqueKernelHandle file = OwnFile(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,

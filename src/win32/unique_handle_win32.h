@@ -43,6 +43,7 @@ struct KernelHandleDeleter { void operator()(HANDLE h) const { ::CloseHandle(h);
 // Only for icons loaded without LR_SHARED: a shared icon is the system's.
 struct IconDeleter { void operator()(HICON h) const { ::DestroyIcon(h); } };
 struct WinEventHookDeleter { void operator()(HWINEVENTHOOK h) const { ::UnhookWinEvent(h); } };
+struct FindDeleter { void operator()(HANDLE h) const { ::FindClose(h); } };
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
@@ -94,6 +95,8 @@ private:
     HWND window_ = nullptr;
     UINT periodMs_ = 0;
 };
+// A FindFirstFileW search (whose failure is INVALID_HANDLE_VALUE: pass null then).
+using UniqueFind = UniqueHandle<HANDLE, FindDeleter>;
 
 // Selects a GDI object into a DC for one scope and puts the old one back.
 class SelectedObject {

@@ -52,9 +52,10 @@ public:
         log.push_back("hotkey" + std::to_string(id) + "=" + settings::HotkeyText(key) + (hotkeyFree ? "" : " taken"));
         return hotkeyFree;
     }
-    std::string WriteSettings(const settings::SavedSettings& saved) override {
+    settings::WriteResult writeResult = settings::WriteResult::Written;  // what every write comes to
+    settings::WriteResult WriteSettings(const settings::SavedSettings& saved) override {
         written.push_back(saved);
-        return {};
+        return writeResult;
     }
     void SetSaveTimer(int delayMs) override { saveTimerMs = delayMs; }
     overlay::Millis Now() override { return now; }
@@ -380,6 +381,83 @@ TEST(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
     const int taken[] = {0};
     core.HotkeysRegistered(taken);  // told by the name the player chose
     EXPECT_NE(shell.Take().back().find("F8"), std::string::npos);
+}
+
+// Told when the file is set aside or cannot be written, once a run of
+// failures; the failed write is tried again by itself until it works.
+TEST(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.StartOverlays();
+    core.OptionsLoaded();
+    const settings::LoadReport setAside{settings::LoadResult::SetAside, "C:\\Games\\quib.ini", "quib.ini.2.bad"};
+    // The messages told since the last call.
+    const auto told = [&shell] {
+        std::vector<std::string> tells;
+        for (const std::string& line : shell.Take())
+            if (line.starts_with("tell ")) tells.push_back(line);
+        return tells;
+    };
+    core.SettingsLoaded(setAside);
+    EXPECT_EQ(told(), (std::vector<std::string>{"tell " + settings::LoadMessage(setAside)}));
+    const std::string cannotSave = "tell " + settings::CannotSaveMessage("C:\\Games\\quib.ini");
+    const std::int64_t retry = settings::SaveSchedule::kRetryMs;
+
+    shell.writeResult = settings::WriteResult::Failed;  // the disk is full
+    core.ScrollChanged(0, 41);
+    EXPECT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(told(), std::vector<std::string>{cannotSave});
+    EXPECT_EQ(shell.saveTimerMs, retry);
+    shell.now += 1000;
+    core.ScrollChanged(0, 42);  // waits for the next try
+    EXPECT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.saveTimerMs, retry - 1000);
+    shell.now += retry - 1000;
+    core.SaveDue();
+    EXPECT_EQ(shell.written.size(), 2u);
+    EXPECT_EQ(told(), std::vector<std::string>{});  // failed again: not told twice
+    EXPECT_EQ(shell.saveTimerMs, retry);
+
+    shell.writeResult = settings::WriteResult::Written;  // space again
+    shell.now += retry;
+    core.SaveDue();
+    EXPECT_EQ(shell.written.size(), 3u);
+    EXPECT_EQ(shell.written.back().overlayAdjusts[kGroupAdjust].Alpha, 42);
+    EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+
+    shell.writeResult = settings::WriteResult::Failed;  // full again: told again
+    shell.now += 1000;
+    core.BoxEdited(7, "250");
+    EXPECT_EQ(shell.written.size(), 4u);
+    EXPECT_EQ(told(), std::vector<std::string>{cannotSave});
+
+    // Not told at exit.
+    shell.writeResult = settings::WriteResult::Written;
+    shell.now += retry;
+    core.SaveDue();
+    shell.writeResult = settings::WriteResult::Failed;
+    shell.now += 1000;
+    core.Closing(Point{300, 40});
+    EXPECT_EQ(shell.written.size(), 6u);
+    EXPECT_EQ(told(), std::vector<std::string>{});
+    EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+}
+
+TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.StartOverlays();
+    shell.Take();
+    const settings::LoadReport report{settings::LoadResult::LeftAlone, "D:\\quib.ini", ""};
+    core.SettingsLoaded(report);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + settings::LoadMessage(report)}));
+    shell.writeResult = settings::WriteResult::NotWritten;
+    core.BoxEdited(7, "250");
+    EXPECT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{});
+    EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf16.h"
 #include "calc/shot_inputs.h"
 #include "hotkey/hotkey_dispatch.h"
 #include "settings/settings_file.h"
@@ -33,6 +34,21 @@ SavedSettings AllChanged() {
     return s;
 }
 
+std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+// UTF-16 text as the bytes of a file (without a byte order mark); UTF-8
+// from a BMP-only text.
+std::string Encode(std::u16string_view text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) return Utf16ToUtf8(text);
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += encoding == TextEncoding::Utf16LittleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
 // The text with the value of name in section replaced; a failure when the
 // text has no such line.
 std::string WithValue(std::string_view text, std::string_view section, std::string_view name,
@@ -53,13 +69,6 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
     }
     EXPECT_TRUE(replaced) << "no " << name << " in [" << section << "]";
     return out;
-}
-
-// Kept lines grouped by section, each group in file order.
-std::map<std::string, std::vector<std::string>> BySection(const std::vector<KeptLine>& kept) {
-    std::map<std::string, std::vector<std::string>> groups;
-    for (const KeptLine& line : kept) groups[line.section].push_back(line.text);
-    return groups;
 }
 
 TEST(SettingsFile, StartValuesAreTheProgramsOwn) {
@@ -127,14 +136,17 @@ TEST(SettingsFile, RoundTrip) {
         s.measureWind = {0x65, kModCtrl};    // keypad 5
         return s;
     };
-    const std::vector<KeptLine> kept = {{"", "written=by a newer Quib"}, {"main", "theme=dark"}, {"future", "x=1"}};
-    for (const SavedSettings& saved : {SavedSettings{}, AllChanged(), edges(), unusual()}) {
-        const std::string text = Serialize(saved, kept);
-        const ParseResult read = Parse(text);
-        EXPECT_EQ(read.verdict, FileVerdict::Ok) << text;
-        EXPECT_EQ(read.saved, saved) << text;
-        EXPECT_EQ(read.kept, kept) << text;
-        EXPECT_EQ(Serialize(read.saved, read.kept), text);
+    const Document players = Parse("written=by a newer Quib\n[main]\ntheme=dark\n[future]\nx=1\n").document;
+    for (const Document& document : {Document{}, players}) {
+        for (const SavedSettings& saved : {SavedSettings{}, AllChanged(), edges(), unusual()}) {
+            const std::string text = Serialize(saved, document);
+            const ParseResult read = Parse(text);
+            EXPECT_EQ(read.verdict, FileVerdict::Ok) << text;
+            EXPECT_EQ(read.saved, saved) << text;
+            EXPECT_EQ(Serialize(read.saved, read.document), text);
+            for (const char* line : {"written=by a newer Quib\r\n", "theme=dark\r\n", "[future]\r\nx=1\r\n"})
+                EXPECT_EQ(text.find(line) != std::string::npos, !document.lines.empty()) << line;
+        }
     }
 }
 
@@ -173,7 +185,6 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
     const ParseResult read = Parse(text);
     EXPECT_EQ(read.verdict, FileVerdict::Ok);
     EXPECT_EQ(read.saved, expected);
-    EXPECT_EQ(read.kept, std::vector<KeptLine>{});
 }
 
 struct BadValueCase {
@@ -192,10 +203,9 @@ TEST_P(SettingsFileBadValue, TakesItsStartValueAndTheRestLoads) {
     c.reset(expected);
     ASSERT_NE(expected, good) << "the case resets nothing";
 
-    const ParseResult read = Parse(WithValue(Serialize(good, {}), c.section, c.name, c.value));
+    const ParseResult read = Parse(WithValue(Serialize(good), c.section, c.name, c.value));
     EXPECT_EQ(read.verdict, FileVerdict::Ok);
     EXPECT_EQ(read.saved, expected);
-    EXPECT_EQ(read.kept, std::vector<KeptLine>{});
 }
 
 void ResetPmax(SavedSettings& s) { s.pmaxText = SavedSettings{}.pmaxText; }
@@ -246,37 +256,179 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValueCase{"hotkeys", "measure", "A+B", ResetMeasure},
                     BadValueCase{"hotkeys", "measure", "Num10", ResetMeasure}));
 
-TEST(SettingsFile, UnknownNamesAndSectionsAreKeptThroughARewrite) {
-    const std::string text =
-        "top=1\n"
-        "[main]\n"
-        "pmax=300\n"
-        "theme=dark\n"
-        "just some words\n"
-        "[future]\n"
-        "colour=blue\n"
-        "[overlay.all]\n"
-        "alpha=80\n"
-        "blink=yes\n"
-        "[future]\n"
-        "size=3\n";
-    const std::map<std::string, std::vector<std::string>> expectedKept = {
-        {"", {"top=1"}},
-        {"main", {"theme=dark", "just some words"}},
-        {"future", {"colour=blue", "size=3"}},
-        {"overlay.all", {"blink=yes"}},
+// The same file as each Windows editor may save it.
+TEST(SettingsFile, ReadsEveryEncodingAndLineEndEditorsWrite) {
+    const std::u16string lines[] = {u"; 自分用の設定", u"[main]", u"pmax=233", u"[options]", u"toma=1", u"[hotkeys]",
+                                    u"toggle=F8"};
+    SavedSettings expected;
+    expected.pmaxText = "233";
+    expected.tomaFormula = 0;
+    expected.toggleOverlays = {0x77, 0};
+    SavedSettings changed = expected;
+    changed.pmaxText = "240";
+
+    struct Encoding {
+        const char* name;
+        TextEncoding encoding;
+        std::string byteOrderMark;
     };
+    const Encoding encodings[] = {
+        {"UTF-8", TextEncoding::Utf8, ""},
+        {"UTF-8 with BOM", TextEncoding::Utf8, "\xEF\xBB\xBF"},
+        {"UTF-16 LE", TextEncoding::Utf16LittleEndian, "\xFF\xFE"},
+        {"UTF-16 BE", TextEncoding::Utf16BigEndian, "\xFE\xFF"},
+    };
+    for (const Encoding& e : encodings) {
+        for (const std::u16string_view end : {u"\n", u"\r\n", u"\r"}) {
+            std::u16string text;
+            for (const std::u16string& line : lines) text += line + std::u16string(end);
+            const std::string bytes = e.byteOrderMark + Encode(text, e.encoding);
+            const std::string what = std::string(e.name) + ", line end " + testing::PrintToString(Utf16ToUtf8(end));
+
+            const ParseResult read = Parse(bytes);
+            ASSERT_EQ(read.verdict, FileVerdict::Ok) << what;
+            EXPECT_EQ(read.encoding, e.encoding) << what;
+            EXPECT_EQ(read.saved, expected) << what;
+
+            // Written back in UTF-8 with CR LF throughout, the mark kept.
+            const std::string written = Serialize(changed, read.document);
+            const std::string bom = "\xEF\xBB\xBF";
+            EXPECT_EQ(written.starts_with(bom), !e.byteOrderMark.empty()) << what;
+            EXPECT_TRUE(IsText(written.starts_with(bom) ? written.substr(bom.size()) : written)) << what;
+            EXPECT_NE(written.find("\r\n; 自分用の設定\r\n[main]\r\npmax=240\r\n"), std::string::npos) << what;
+            std::string withoutCrLf = written;
+            for (std::size_t at; (at = withoutCrLf.find("\r\n")) != std::string::npos;) withoutCrLf.erase(at, 2);
+            EXPECT_EQ(withoutCrLf.find_first_of("\r\n"), std::string::npos) << what;
+            EXPECT_EQ(Parse(written).saved, changed) << what;
+        }
+    }
+}
+
+// A comment saved in the system's code page (here Shift_JIS) is not UTF-8:
+// the line is kept byte for byte and every other value still counts.
+TEST(SettingsFile, ALineInAnotherCodePageIsKeptAsItCame) {
+    const std::string sjisComment = "; \x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x81\x83\x82";  // "; 日本語のメモ"
+    const std::string sjisValue = "memo=\x83\x81\x83\x82";
+    const std::string sjisHeader = "[\x90\xDD\x92\xE8]";  // a section of the player's: nothing in it is Quib's
+    const std::string text = sjisComment + "\r\n[main]\r\npmax=233\r\n" + sjisValue + "\r\n" + sjisHeader +
+                             "\r\npmax=1\r\n[options]\r\nbs=2\r\n";
+    ASSERT_FALSE(IsText(text));
 
     const ParseResult read = Parse(text);
-    EXPECT_EQ(read.saved.pmaxText, "300");
-    EXPECT_EQ(read.saved.overlayAdjusts[0].Alpha, 80);
-    EXPECT_EQ(BySection(read.kept), expectedKept);
+    ASSERT_EQ(read.verdict, FileVerdict::Ok);
+    SavedSettings expected;
+    expected.pmaxText = "233";
+    expected.bsFormula = 1;
+    EXPECT_EQ(read.saved, expected);
 
-    // An older Quib changes its own settings; the newer one's lines stay.
-    const SavedSettings changed = AllChanged();
-    const ParseResult reread = Parse(Serialize(changed, read.kept));
-    EXPECT_EQ(reread.saved, changed);
-    EXPECT_EQ(BySection(reread.kept), expectedKept);
+    SavedSettings changed = expected;
+    changed.pmaxText = "240";
+    const std::string written = Serialize(changed, read.document);
+    EXPECT_NE(written.find("\r\n" + sjisComment + "\r\n[main]\r\npmax=240\r\n" + sjisValue + "\r\n" + sjisHeader +
+                           "\r\npmax=1\r\n[options]\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(Parse(written).saved, changed);
+    EXPECT_EQ(Serialize(changed, Parse(written).document), written);
+}
+
+TEST(SettingsFile, ThePlayersLinesStayInPlaceThroughARewrite) {
+    const std::string oldQuibComment =
+        "; Quib settings, rewritten by Quib whenever one changes. Lines Quib does not\r\n"
+        "; know are kept; comments are not.\r\n";
+    const std::string text = oldQuibComment +
+                             "# tuned for the new course\n"
+                             "[Main]\n"
+                             "; my driver\n"
+                             "  PMAX = 233 \n"
+                             "theme=dark\n"
+                             "\n"
+                             "; the options\n"
+                             "[options]\n"
+                             "toma=1\n"
+                             "bs=2\n"
+                             "angle=1\n"
+                             "toma=3\n"
+                             "[future]\n"
+                             "colour=blue\n"
+                             "[overlay.all]\n"
+                             "alpha=90\n"
+                             "blink=yes\n";
+    const ParseResult read = Parse(text);
+    ASSERT_EQ(read.verdict, FileVerdict::Ok);
+    SavedSettings expected;
+    expected.pmaxText = "233";
+    expected.tomaFormula = 2;  // a name given twice counts with its last value
+    expected.bsFormula = 1;
+    expected.overlayAdjusts[kGroupAdjust].Alpha = 90;
+    EXPECT_EQ(read.saved, expected);
+
+    SavedSettings changed = expected;
+    changed.pmaxText = "240";
+    changed.windowPosition = WindowPosition{5, 6};
+    changed.overlayAdjusts[kGroupAdjust].Alpha = 80;
+    // Quib's comment and the sections the file lacks, as a new file has them.
+    const std::string fresh = Serialize(changed);
+    const std::string quibComment = fresh.substr(0, fresh.find("\r\n[main]"));
+    const std::string missingSections = fresh.substr(fresh.find("\r\n[overlay.protractor]"));
+    EXPECT_NE(quibComment.find("UTF-8"), std::string::npos);
+
+    const std::string written = Serialize(changed, read.document);
+    EXPECT_EQ(written, quibComment +
+                           "# tuned for the new course\r\n"
+                           "[Main]\r\n"
+                           "; my driver\r\n"
+                           "pmax=240\r\n"
+                           "theme=dark\r\n"
+                           "x=5\r\n"
+                           "y=6\r\n"
+                           "\r\n"
+                           "; the options\r\n"
+                           "[options]\r\n"
+                           "toma=3\r\n"
+                           "bs=2\r\n"
+                           "angle=1\r\n"
+                           "toma=3\r\n"
+                           "[future]\r\n"
+                           "colour=blue\r\n"
+                           "[overlay.all]\r\n"
+                           "alpha=80\r\n"
+                           "blink=yes\r\n"
+                           "x=0\r\n"
+                           "y=0\r\n" +
+                           missingSections);
+    // Written again, the file stays as it is.
+    EXPECT_EQ(Serialize(changed, Parse(written).document), written);
+    EXPECT_EQ(Parse(written).saved, changed);
+}
+
+// Only a file that is binary is set aside; one that is merely not UTF-8
+// everywhere is read.
+TEST(SettingsFile, OnlyABinaryFileIsNotText) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string bytes;
+        FileVerdict verdict;
+    };
+    const std::string good = Serialize(AllChanged());
+    const Case cases[] = {
+        {good + "a\0b"s, FileVerdict::NotText},
+        {"\xEF\xBB\xBF"s + good + "\0"s, FileVerdict::NotText},
+        {"[main]\0p\0m\0a\0x\0=\0002\0003\0003\0"s, FileVerdict::NotText},  // UTF-16 without its mark
+        {good + "\x80\xC3(\xE3\x81\r\n\xED\xA0\x80\xF5\x80\x80\x80", FileVerdict::Ok},
+        {"\xFF\xFE"s + Encode(Widen(good), TextEncoding::Utf16LittleEndian) + "x", FileVerdict::Ok},  // odd end
+        {"\xFE\xFF"s + Encode(Widen(good) + u"\0\xD800"s, TextEncoding::Utf16BigEndian), FileVerdict::Ok},
+    };
+    for (const Case& c : cases) {
+        const ParseResult read = Parse(c.bytes);
+        EXPECT_EQ(read.verdict, c.verdict) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(read.saved, c.verdict == FileVerdict::Ok ? AllChanged() : SavedSettings{})
+            << testing::PrintToString(c.bytes);
+        // What is written back holds no NUL, so it is never set aside.
+        if (c.verdict == FileVerdict::Ok) {
+            EXPECT_EQ(Serialize(AllChanged(), read.document).find('\0'), std::string::npos);
+        }
+    }
 }
 
 TEST(SettingsFile, TextOrNot) {
@@ -292,7 +444,6 @@ TEST(SettingsFile, TextOrNot) {
         {"\xF0\x9F\x98\x80", true},      // U+1F600
         {"\xF4\x8F\xBF\xBF", true},      // U+10FFFF
         {"a\0b"s, false},                // NUL
-        {"\xFF\xFE[\0m\0"s, false},      // UTF-16 with its byte order mark
         {"\x80", false},                 // continuation without a lead
         {"\xC3(", false},                // lead without its continuation
         {"\xE3\x81", false},             // cut short at the end
@@ -303,13 +454,7 @@ TEST(SettingsFile, TextOrNot) {
         {"\xF5\x80\x80\x80", false},
         {"\x93\xFA\x96\x7B", false},     // Shift_JIS
     };
-    const std::string good = Serialize(AllChanged(), {});
-    for (const Case& c : cases) {
-        EXPECT_EQ(IsText(c.bytes), c.text) << testing::PrintToString(c.bytes);
-        const ParseResult read = Parse(good + c.bytes);
-        EXPECT_EQ(read.verdict, c.text ? FileVerdict::Ok : FileVerdict::NotText) << testing::PrintToString(c.bytes);
-        EXPECT_EQ(read.saved, c.text ? AllChanged() : SavedSettings{}) << testing::PrintToString(c.bytes);
-    }
+    for (const Case& c : cases) EXPECT_EQ(IsText(c.bytes), c.text) << testing::PrintToString(c.bytes);
 }
 
 TEST(SettingsFile, SizeCap) {
@@ -317,7 +462,7 @@ TEST(SettingsFile, SizeCap) {
     EXPECT_FALSE(FitsSizeCap(kMaxFileBytes + 1));
     EXPECT_FALSE(FitsSizeCap(std::uint64_t{1} << 32));
 
-    const std::string good = Serialize(AllChanged(), {});
+    const std::string good = Serialize(AllChanged());
     std::string full = good + ";" + std::string(kMaxFileBytes - good.size() - 1, '-');
     ASSERT_EQ(full.size(), kMaxFileBytes);
     EXPECT_EQ(Parse(full).verdict, FileVerdict::Ok);
@@ -328,22 +473,34 @@ TEST(SettingsFile, SizeCap) {
     EXPECT_EQ(Parse(full).saved, SavedSettings{});
 }
 
-TEST(SettingsFile, KeptLinesNeverTakeTheFileOverTheCap) {
-    std::vector<KeptLine> kept;
-    for (int i = 0; FitsSizeCap(kept.size() * 40); ++i)
-        kept.push_back({"future", "line" + std::to_string(i) + "=" + std::string(30, 'x')});
+TEST(SettingsFile, ThePlayersLinesNeverTakeTheFileOverTheCap) {
+    std::string text = "[future]\n";
+    std::vector<std::string> lines;
+    while (FitsSizeCap(text.size() + 40)) {
+        lines.push_back("line" + std::to_string(lines.size()) + "=" + std::string(30, 'x'));
+        text += lines.back() + "\n";
+    }
+    const ParseResult original = Parse(text);
+    ASSERT_EQ(original.verdict, FileVerdict::Ok);
 
-    const std::string text = Serialize(AllChanged(), kept);
-    EXPECT_TRUE(FitsSizeCap(text.size()));
-    const ParseResult read = Parse(text);
-    EXPECT_EQ(read.verdict, FileVerdict::Ok);
+    const std::string written = Serialize(AllChanged(), original.document);
+    EXPECT_TRUE(FitsSizeCap(written.size()));
+    const ParseResult read = Parse(written);
     EXPECT_EQ(read.saved, AllChanged());
-    // The longest run from the front that fits: one line more does not.
-    const std::size_t n = read.kept.size();
+    // The most lines from the front that fit: one line more would not.
+    std::size_t n = 0;
+    while (n < lines.size() && written.find("\r\n" + lines[n] + "\r\n") != std::string::npos) ++n;
     ASSERT_GT(n, 0u);
-    ASSERT_LT(n, kept.size());
-    EXPECT_EQ(read.kept, std::vector<KeptLine>(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n)));
-    EXPECT_EQ(Parse(Serialize(AllChanged(), std::span(kept).first(n + 1))).kept.size(), n);
+    ASSERT_LT(n, lines.size());
+    EXPECT_EQ(written.find("\r\n" + lines[n] + "\r\n"), std::string::npos);
+    EXPECT_FALSE(FitsSizeCap(written.size() + lines[n].size() + 2));
+
+    // A file of little but Quib's own headers, many times over, is written anew.
+    std::string headers;
+    while (FitsSizeCap(headers.size() + 7)) headers += "[main]\n";
+    const std::string anew = Serialize(AllChanged(), Parse(headers).document);
+    EXPECT_TRUE(FitsSizeCap(anew.size()));
+    EXPECT_EQ(Parse(anew).saved, AllChanged());
 }
 
 TEST(SettingsFile, PmaxTextAsWritten) {
@@ -365,14 +522,8 @@ TEST(SettingsFile, PmaxTextAsWritten) {
     for (const Case& c : cases) {
         SavedSettings saved = AllChanged();
         saved.pmaxText = c.text;
-        EXPECT_EQ(Parse(Serialize(saved, {})).saved.pmaxText, c.read) << testing::PrintToString(c.text);
+        EXPECT_EQ(Parse(Serialize(saved)).saved.pmaxText, c.read) << testing::PrintToString(c.text);
     }
-}
-
-TEST(SettingsFile, SetAsideMessageNamesTheFile) {
-    const std::string message = SetAsideMessage("quib.ini.bad");
-    EXPECT_NE(message.find("quib.ini.bad"), std::string::npos);
-    EXPECT_TRUE(IsText(message));
 }
 
 }  // namespace

@@ -16,9 +16,12 @@ TEST(SettingsLocation, CommandLineThenBesideTheProgramThenPerUser) {
         Location expected;
     };
     const Case cases[] = {
-        {"command line over a portable file",
+        {"command line over a portable file, its folder made when missing",
          {"D:\\test\\a.ini", "C:\\Games\\Quib", true, "C:\\Users\\p\\AppData\\Roaming"},
-         {LocationKind::CommandLine, "D:\\test\\a.ini", ""}},
+         {LocationKind::CommandLine, "D:\\test\\a.ini", "D:\\test"}},
+        {"command line, a file in the current folder",
+         {"a.ini", "C:\\Games\\Quib", true, ""},
+         {LocationKind::CommandLine, "a.ini", ""}},
         {"portable file over the per-user one",
          {std::nullopt, "C:\\Games\\Quib", true, "C:\\Users\\p\\AppData\\Roaming"},
          {LocationKind::BesideExe, "C:\\Games\\Quib\\quib.ini", ""}},
@@ -91,14 +94,74 @@ TEST(SettingsLocation, Paths) {
     };
     for (const Case& c : joins) EXPECT_EQ(JoinPath(c.folder, "quib.ini"), c.path) << c.folder;
 
-    // Set aside and temporary files lie beside the file itself.
+    // The temporary file lies beside the file itself.
     const std::string file = "C:\\Users\\p\\AppData\\Roaming\\Quib\\quib.ini";
-    for (const std::string& other : {SetAsidePath(file), TemporaryPath(file)}) {
-        EXPECT_NE(other, file);
-        EXPECT_EQ(FolderOf(other), FolderOf(file));
+    EXPECT_NE(TemporaryPath(file), file);
+    EXPECT_EQ(FolderOf(TemporaryPath(file)), FolderOf(file));
+}
+
+TEST(SettingsLocation, SetAsideNames) {
+    struct Case {
+        const char* name;
+        std::optional<std::uint32_t> number;
+    };
+    const Case cases[] = {
+        {"quib.ini.bad", 1},
+        {"quib.ini.2.bad", 2},
+        {"QUIB.INI.17.BAD", 17},
+        {"quib.ini.999999999.bad", 999'999'999},
+        {"quib.ini", std::nullopt},
+        {"quib.ini.tmp", std::nullopt},
+        {"quib.ini.1.bad", std::nullopt},
+        {"quib.ini.02.bad", std::nullopt},
+        {"quib.ini.-2.bad", std::nullopt},
+        {"quib.ini.+2.bad", std::nullopt},
+        {"quib.ini.2x.bad", std::nullopt},
+        {"quib.ini..bad", std::nullopt},
+        {"quib.ini2.bad", std::nullopt},
+        {"quib.ini.1000000000.bad", std::nullopt},
+        {"other.ini.bad", std::nullopt},
+        {"xquib.ini.bad", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SetAsideNumber("quib.ini", c.name), c.number) << c.name;
+    for (const std::uint32_t n : {1u, 2u, 10u})
+        EXPECT_EQ(SetAsideNumber("quib.ini", SetAsideName("quib.ini", n)), n);
+}
+
+// A new name above every one there, never one in use; the oldest go once
+// more than a handful are kept.
+TEST(SettingsLocation, SetAsidePlan) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> folder;
+        std::string name;
+        std::vector<std::string> drop;
+    };
+    const Case cases[] = {
+        {"the first", {"quib.ini", "quib.exe"}, "quib.ini.bad", {}},
+        {"beside the first", {"quib.ini", "quib.ini.bad"}, "quib.ini.2.bad", {}},
+        {"above the highest, gaps stay", {"quib.ini.7.bad", "quib.ini.bad", "quib.ini.3.bad"}, "quib.ini.8.bad", {}},
+        {"another file's are not counted", {"other.ini.bad", "other.ini.4.bad"}, "quib.ini.bad", {}},
+        {"a handful kept: the oldest goes",
+         {"quib.ini.5.bad", "quib.ini.bad", "quib.ini.2.bad", "quib.ini.3.bad", "quib.ini.4.bad"},
+         "quib.ini.6.bad",
+         {"quib.ini.bad"}},
+        {"more than a handful there: down to a handful",
+         {"quib.ini.9.bad", "quib.ini.8.bad", "quib.ini.7.bad", "quib.ini.6.bad", "quib.ini.5.bad", "quib.ini.4.bad",
+          "quib.ini.3.bad"},
+         "quib.ini.10.bad",
+         {"quib.ini.3.bad", "quib.ini.4.bad", "quib.ini.5.bad"}},
+        {"the highest number taken by hand: the lowest free",
+         {"quib.ini.999999999.bad", "quib.ini.bad"},
+         "quib.ini.2.bad",
+         {}},
+    };
+    for (const Case& c : cases) {
+        const SetAsidePlan plan = PlanSetAside("quib.ini", c.folder);
+        EXPECT_EQ(plan.name, c.name) << c.what;
+        EXPECT_EQ(plan.drop, c.drop) << c.what;
+        EXPECT_LE(c.folder.size() + 1 - plan.drop.size(), std::max(kSetAsideKept, c.folder.size() + 1)) << c.what;
     }
-    EXPECT_NE(SetAsidePath(file), TemporaryPath(file));
-    EXPECT_EQ(SetAsidePath(file), file + ".bad");
 }
 
 }  // namespace

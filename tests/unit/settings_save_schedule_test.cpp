@@ -74,6 +74,22 @@ TEST(SettingsSaveSchedule, DueAtTellsWhenToAskAgain) {
     EXPECT_TRUE(schedule.TakeDue(1000 + SaveSchedule::kMinIntervalMs));
 }
 
+TEST(SettingsSaveSchedule, AFailedWriteIsTriedAgainAfterThePauseWithTheChangesMeanwhile) {
+    SaveSchedule schedule;
+    schedule.Changed(0);
+    ASSERT_TRUE(schedule.TakeDue(0));
+    schedule.Failed(0);
+    EXPECT_EQ(schedule.DueAt(), SaveSchedule::kRetryMs);
+    schedule.Changed(500);  // no sooner for a change
+    EXPECT_EQ(schedule.DueAt(), SaveSchedule::kRetryMs);
+    EXPECT_FALSE(schedule.TakeDue(SaveSchedule::kRetryMs - 1));
+    EXPECT_TRUE(schedule.TakeDue(SaveSchedule::kRetryMs));
+    EXPECT_EQ(schedule.DueAt(), std::nullopt);  // that one worked
+
+    schedule.Failed(SaveSchedule::kRetryMs);  // or, at exit, it is written once more
+    EXPECT_TRUE(schedule.TakeAtExit());
+}
+
 TEST(SettingsSaveSchedule, ExitWritesWhatIsStillUnwritten) {
     SaveSchedule schedule;
     EXPECT_FALSE(schedule.TakeAtExit());

@@ -1,0 +1,37 @@
+// What became of reading and writing the settings file, and what the player
+// is told about it (UTF-8).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quib::settings {
+
+enum class LoadResult {
+    Read,       // read, or not there yet: nothing to tell
+    SetAside,   // unreadable: renamed to asideName in its folder; start values
+    LeftAlone,  // there, but neither readable nor to be set aside (locked by another
+                // program, no access, a folder of that name): start values, and the
+                // file is not written over in this run
+    NoPlace,    // no folder to keep settings in: start values, nothing is written
+};
+
+struct LoadReport {
+    LoadResult result = LoadResult::Read;
+    std::string path;       // the settings file, in full
+    std::string asideName;  // SetAside: the file's new name
+};
+
+enum class WriteResult {
+    Written,     // the file holds these settings
+    Failed,      // it does not; worth trying again
+    NotWritten,  // the file is not written this run (see LoadResult)
+};
+
+// Empty when there is nothing to tell.
+std::string LoadMessage(const LoadReport& report);
+
+// A write failed after the last one had worked (or was the first).
+std::string CannotSaveMessage(std::string_view path);
+
+}  // namespace quib::settings
