@@ -1,7 +1,9 @@
 // quib-bench.exe [--poll] [--raise-topmost-only | --restack-through-band]:
-// quib.exe with its overlays' window-system calls and its timer ticks counted, for
-// bench/overlay/overlay_bench.py. A hidden window of class "QuibBenchCounters"
-// answers kCountersMessage: wParam 0 the calls so far, wParam 1 the ticks.
+// quib.exe with its overlays' window-system calls, its timer ticks and the GDI
+// objects its own code holds counted, for bench/overlay/overlay_bench.py. A
+// hidden window of class "QuibBenchCounters" answers kCountersMessage:
+// wParam 0 the calls so far, wParam 1 the ticks, wParam 2 the GDI objects
+// held, wParam 0x100 + an OBJ_* type those of that type.
 #include <windows.h>
 
 #include <cwchar>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "app/application_win32.h"
+#include "gdi_count_win32.h"
 #include "counting_window_system.h"
 
 namespace {
@@ -19,14 +22,20 @@ std::optional<quib::overlay::CountingWindowSystem> counting;
 unsigned long long ticks = 0;
 
 LRESULT CALLBACK CountersProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == kCountersMessage)
-        return static_cast<LRESULT>(wParam == 0 ? (counting ? counting->Calls() : 0) : ticks);
+    if (msg == kCountersMessage) {
+        if (wParam == 0) return static_cast<LRESULT>(counting ? counting->Calls() : 0);
+        if (wParam == 1) return static_cast<LRESULT>(ticks);
+        if (wParam == 2) return quib::bench::OwnGdiObjects();
+        if (wParam > 0x100) return quib::bench::OwnGdiObjects(static_cast<DWORD>(wParam - 0x100));
+        return 0;
+    }
     return ::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    quib::bench::CountOwnGdiObjects();
     WNDCLASSW wc{};
     wc.lpfnWndProc = CountersProc;
     wc.hInstance = instance;

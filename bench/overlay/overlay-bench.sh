@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The overlay benchmarks under Wine, each printing this build beside a
-# baseline in one run (see overlay_bench.py for what each measures):
+# The overlay benchmarks under Wine, each timing this build beside a
+# baseline in one run, and a count of the GDI objects Quib's code holds (see
+# overlay_bench.py for what each measures):
 #
 #   bash bench/overlay/overlay-bench.sh cpu     [--seconds 30] [--rounds 3]  about 15 min
 #   bash bench/overlay/overlay-bench.sh latency [--moves 200] [--still 0.6]  about 5 min
 #   bash bench/overlay/overlay-bench.sh startup [--starts 20]                under 1 min
 #   bash bench/overlay/overlay-bench.sh topmost [--creations 300] [--hold 0.2] about 4 min
+#   bash bench/overlay/overlay-bench.sh gdi                                  under 1 min
 #   bash bench/overlay/overlay-bench.sh all     [any of the options]
 #
 # Builds the programs in build/overlay-bench (mingw x86_64, Release), runs
@@ -14,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-[ $# -ge 1 ] || { sed -n '2,9p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
 toolchain=$PWD/cmake/mingw-x86_64.cmake
 build=build/overlay-bench
 session=$PWD/build/overlay-bench-session

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What following the game window costs and how well it follows, under Wine.
 
-    python3 bench/overlay/overlay_bench.py BENCH [OPTIONS]     BENCH: cpu, latency, startup, topmost or all
+    python3 bench/overlay/overlay_bench.py BENCH [OPTIONS]     BENCH: cpu, latency, startup, topmost, gdi or all
 
 Every bench prints this build beside a baseline, in one run:
 
@@ -26,6 +26,10 @@ Every bench prints this build beside a baseline, in one run:
 - startup [--starts N]: quib.exe against the stand-in game window, from the
   start request to a visible main window, N starts each (default 20),
   interleaved.
+- gdi: the GDI objects Quib's own code holds (made through gdi32 and not
+  deleted, counted in quib-bench.exe's import table) after start-up, while
+  the options dialog is open, while the About box is open and once both are
+  closed again. A count, not a time: no baseline runs beside it.
 - topmost [--creations N] [--hold S]: the stand-in game window started and
   closed N times (default 300), each kept S seconds (default 0.2); a driver
   thread samples every millisecond whether any shown overlay lacks
@@ -54,8 +58,11 @@ import quibtest  # noqa: E402
 
 # WM_APP + 0xB1, answered by quib-bench.exe's window of class
 # "QuibBenchCounters": wParam 0 gives the window-system calls so far, wParam 1
-# the ticks.
+# the ticks, wParam 2 the GDI objects Quib's code holds, wParam 0x100 + an
+# OBJ_* type those of that type.
 COUNTERS_MESSAGE = 0x8000 + 0xB1
+GDI_TYPES = {"fonts": 6, "brushes": 2, "pens": 1, "bitmaps": 7, "DCs": 3, "regions": 8}
+BM_CLICK = 0x00F5
 GAME_RECT = (100, 100, 908, 708)
 MOVE_INTERVAL = 0.015
 # How long each scene lets Quib settle before measuring: the timer is at its
@@ -414,7 +421,52 @@ def bench_topmost(driver, session, options):
           f"order; below: creations after which some overlay was still under the game {LATE_STACKING:g} s later.")
 
 
-BENCHES = {"cpu": bench_cpu, "latency": bench_latency, "startup": bench_startup, "topmost": bench_topmost}
+# ---------------------------------------------------------------------- gdi --
+
+def own_gdi_objects(driver, counters):
+    counts = {name: driver.send(counters, COUNTERS_MESSAGE, 0x100 + kind) for name, kind in GDI_TYPES.items()}
+    return driver.send(counters, COUNTERS_MESSAGE, 2), counts
+
+
+def counted_while_open(driver, pid, main, button, window_class, counters):
+    """Opens a window by a button of the main window, counts, closes it."""
+    d = driver
+    d.post(d.item(main, button), BM_CLICK)
+    window = quibtest.wait_until(lambda: [w["hwnd"] for w in d.windows(window_class, "", pid) if w["visible"]],
+                                 timeout=10, message=f"a {window_class} window shown")[0]
+    time.sleep(STARTED)
+    counted = own_gdi_objects(d, counters)
+    d.post(window, quibtest.WM_CLOSE)
+    quibtest.wait_until(lambda: not any(w["visible"] for w in d.windows(window_class, "", pid)), timeout=10,
+                        message=f"the {window_class} window closed")
+    return counted
+
+
+def bench_gdi(driver, session, options):
+    d = driver
+    with Run(driver, session) as run:
+        run.game()
+        pid, _, counters = run.quib([])
+        main = d.windows(quibtest.QuibMain.WINDOW_CLASS, "", pid)[0]["hwnd"]
+        time.sleep(STARTED)
+        lines = [("after start-up", own_gdi_objects(d, counters)),
+                 ("options dialog open", counted_while_open(d, pid, main, quibtest.QuibMain.COMMAND1, "QuibOptions",
+                                                            counters)),
+                 ("About box open", counted_while_open(d, pid, main, quibtest.QuibMain.COMMAND2, "QuibAbout",
+                                                       counters))]
+        time.sleep(STARTED)
+        lines.append(("both closed again", own_gdi_objects(d, counters)))
+    print("GDI objects Quib's own code holds (made through gdi32, not yet deleted), with the stand-in game window "
+          "shown; the goal: at most 3 beyond the main window's font.")
+    header = f"{'when':<22} {'all':>4} " + " ".join(f"{name:>7}" for name in GDI_TYPES)
+    print(header)
+    print("-" * len(header))
+    for when, (total, counts) in lines:
+        print(f"{when:<22} {total:4d} " + " ".join(f"{counts[name]:7d}" for name in GDI_TYPES))
+
+
+BENCHES = {"cpu": bench_cpu, "latency": bench_latency, "startup": bench_startup, "topmost": bench_topmost,
+           "gdi": bench_gdi}
 
 
 def main():

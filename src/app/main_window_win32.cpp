@@ -67,10 +67,6 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
                                   this);
     if (hwnd == nullptr) return;
 
-    for (int row = 0; row < mainform::kRowCount; ++row) {
-        const mainform::Colour c = mainform::RowBackground(row);
-        rowBrushes_[row].reset(::CreateSolidBrush(RGB(c.r, c.g, c.b)));
-    }
     CreateControls();
     font_ = win32::CreateUiFont(hwnd);
     win32::ApplyFont(hwnd, font_.get());
@@ -240,9 +236,13 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             const int row = id - mainform::TextId(mainform::kFirstRowText);
             const mainform::Colour c = mainform::RowBackground(row);
             HDC dc = reinterpret_cast<HDC>(wParam);
-            ::SetBkColor(dc, RGB(c.r, c.g, c.b));
+            const COLORREF background = RGB(c.r, c.g, c.b);
+            ::SetBkColor(dc, background);
             ::SetTextColor(dc, RGB(0, 0, 0));
-            return reinterpret_cast<LRESULT>(rowBrushes_[row].get());
+            // The DC's own brush, in the row's colour, paints the rest of the
+            // box: no brush of ours to make, keep or free per row.
+            ::SetDCBrushColor(dc, background);
+            return reinterpret_cast<LRESULT>(::GetStockObject(DC_BRUSH));
         }
         break;
     }

@@ -85,11 +85,10 @@ private:
     MainWindowEvents& events_;
     int twipsX_;
     int twipsY_;
-    // The icon, the font and the row brushes outlive the window that uses
-    // them: members go in reverse order, so the window is destroyed first.
+    // The icon and the font outlive the window that uses them: members go
+    // in reverse order, so the window is destroyed first.
     win32::UniqueIcon smallIcon_;
     win32::UniqueFont font_;
-    std::array<win32::UniqueBrush, mainform::kRowCount> rowBrushes_;
     // Goes with the window, which owns the tooltip window.
     std::optional<win32::Tooltips> tips_;
     std::array<HWND, mainform::kDiagnosticText> boxes_{};  // Text1..Text22
