@@ -1,0 +1,192 @@
+"""The settings file as players edit it and as disks treat it: the encodings
+and line ends Windows editors save, a comment in the system's code page,
+the player's own lines kept in place, a second unreadable file set aside
+beside the first, a full disk told once and saved again by itself, and a
+--settings folder that does not exist yet.
+
+Every file holds pmax=233 among good values; Quib is started on it, the
+boxes, the overlays' opacity and the main window's place are read back, and
+after a change the file is read as Quib left it.
+"""
+
+import os
+import subprocess
+import tempfile
+from pathlib import Path
+
+import quibtest
+from quibtest import wait_until, wine_path
+from test_options import DialogsTestCase
+
+UTF8_BOM = b"\xef\xbb\xbf"
+# Good values around pmax=233, as a player keeps them: the protractor's
+# opacity and the window's place are read back from the windows.
+BODY = ["[main]", "pmax=233", "x=40", "y=30", "[overlay.protractor]", "alpha=40", "shown=40"]
+NOTE = "; ドライバーは新しいもの"
+EM_SETSEL = 0x00B1
+
+
+def lines_of(*lines, end="\r\n"):
+    return end.join(lines) + end
+
+
+class SettingsFilesTest(DialogsTestCase):
+
+    def message_boxes(self, quib):
+        return [w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]]
+
+    def box_text(self, box):
+        return "".join(c["text"] for c in self.driver.children(box["hwnd"]))
+
+    def one_message(self, quib, what):
+        """The text of the one message box open, once it is; then closes it."""
+        boxes = wait_until(lambda: self.message_boxes(quib), message=what)
+        self.assertEqual(len(boxes), 1, what)
+        text = self.box_text(boxes[0])
+        self.driver.close_window(boxes[0]["hwnd"])
+        wait_until(lambda: not self.message_boxes(quib), message="the message closed")
+        return text
+
+    def close_quib(self, quib):
+        self.driver.close_window(quib.hwnd)
+        self.assertEqual(self.driver.wait(quib.pid), 0)
+
+    def assert_crlf_only(self, data, what):
+        self.assertEqual(data.replace(b"\r\n", b"").count(b"\r") + data.replace(b"\r\n", b"").count(b"\n"), 0,
+                         f"{what}: a line end other than CR LF")
+
+    def test_files_as_windows_editors_save_them_load_and_keep_the_players_lines(self):
+        cases = [
+            # (what the player did, the file's bytes, the player's lines as Quib writes them back, with a BOM)
+            ("Notepad, saved as Unicode (UTF-16 LE with BOM)",
+             b"\xff\xfe" + lines_of(NOTE, *BODY).encode("utf-16-le"),
+             lines_of(NOTE, "[main]").encode("utf-8"), True),
+            ("a Japanese comment saved as ANSI (Shift_JIS)",
+             lines_of(NOTE, *BODY, "theme=濃い色").encode("shift_jis"),
+             lines_of(NOTE, "[main]").encode("shift_jis"), False),
+            ("CR alone at every line end",
+             lines_of("# mine", *BODY, end="\r").encode("ascii"),
+             lines_of("# mine", "[main]").encode("ascii"), False),
+            ("comments and lines of the player's own",
+             UTF8_BOM + lines_of("; my settings", *BODY[:2], "; keep this", *BODY[2:], "[mine]", "colour=blue")
+             .encode("utf-8"),
+             lines_of("; my settings", "[main]", "pmax=240", "; keep this", "x=40").encode("ascii"), True),
+        ]
+        for what, data, kept, bom in cases:
+            with self.subTest(what):
+                path = self.fresh_settings_path()
+                path.write_bytes(data)
+                quib = self.start_quib(path)
+                self.assertEqual(quib.inputs()[6], "233", what)
+                self.assertEqual(self.alphas(self.overlays(quib))[0], 40, what)
+                self.assertEqual(self.driver.info(quib.hwnd)["rect"][:2], [40, 30], what)
+                self.driver.set_text(quib.box(7), "240")
+                self.assertEqual(self.message_boxes(quib), [], what)
+                self.close_quib(quib)
+
+                written = path.read_bytes()
+                self.assertFalse(path.with_name(path.name + ".bad").exists(), what)
+                self.assertEqual(written.startswith(UTF8_BOM), bom, what)
+                self.assertIn(b"\r\n" + kept, written, what)
+                self.assertIn(b"\r\npmax=240\r\n", written, what)
+                self.assert_crlf_only(written, what)
+                if what.startswith("comments"):
+                    self.assertIn(b"\r\n[mine]\r\ncolour=blue\r\n", written)
+                if what.startswith("a Japanese"):
+                    self.assertIn("theme=濃い色\r\n".encode("shift_jis"), written)
+                # And it loads again.
+                quib = self.start_quib(path)
+                self.assertEqual(quib.inputs()[6], "240", what)
+                self.assertEqual(self.message_boxes(quib), [], what)
+                self.close_quib(quib)
+
+    def test_a_second_unreadable_file_goes_beside_the_first_and_the_message_names_both_places(self):
+        path = self.fresh_settings_path()
+        first = path.with_name(path.name + ".bad")
+        first.write_bytes(b"set aside by an earlier run\x00")
+        broken = lines_of(*BODY).encode("ascii") + b"\x00\x01 not text"
+        path.write_bytes(broken)
+
+        quib = self.start_quib(path)
+        text = self.one_message(quib, "the message about the file")
+        second = path.with_name(path.name + ".2.bad")
+        self.assertIn(wine_path(path), text)
+        self.assertIn(f"「{second.name}」", text)
+        self.assertEqual(quib.inputs()[6], "260")
+        self.assertEqual(first.read_bytes(), b"set aside by an earlier run\x00")
+        self.assertEqual(second.read_bytes(), broken)
+        self.driver.set_text(quib.box(7), "240")
+        self.close_quib(quib)
+        self.assertIn(b"pmax=240", path.read_bytes())
+
+    def test_a_settings_folder_that_does_not_exist_is_made(self):
+        folder = Path(tempfile.mkdtemp(dir=self.session.state_dir))
+        path = folder / "新しい" / "設定" / "quib.ini"
+        quib = self.start_quib(path)
+        self.driver.set_text(quib.box(7), "240")
+        self.assertEqual(self.message_boxes(quib), [])
+        self.close_quib(quib)
+        self.assertIn(b"\r\npmax=240\r\n", path.read_bytes())
+
+    def test_a_full_disk_is_told_once_saving_resumes_by_itself_and_a_later_failure_is_told_again(self):
+        folder, fill, free = self.small_disk()
+        path = folder / "quib.ini"
+        path.write_bytes(lines_of(*BODY).encode("ascii"))
+        quib = self.start_quib(path)
+        pmax = quib.box(7)
+
+        for value in ("7", "8"):
+            fill()
+            # Typed over the whole text, as a player does: the box that says
+            # so opens inside the key's handling.
+            self.focus(pmax, "the Pmax box")
+            self.driver.send(pmax, EM_SETSEL, 0, -1)
+            self.driver.type(value, into=pmax)
+            text = self.one_message(quib, f"the message about saving {value}")
+            self.assertIn(wine_path(path), text)
+            self.assertIn("自動的に保存し直します", text)
+            self.driver.set_text(pmax, value + ".5")  # still full: tried again later, not told again
+            self.assertNotIn(b"pmax=" + value.encode(), path.read_bytes())
+            free()
+            # Quib tries again every 3 s; room for a slow machine.
+            wait_until(lambda: f"\r\npmax={value}.5\r\n".encode() in path.read_bytes(), timeout=3 + 5,
+                       message=f"pmax={value}.5 saved without another change")
+            self.assertEqual(self.message_boxes(quib), [])
+            self.assertEqual(sorted(p.name for p in folder.iterdir()), ["quib.ini"])
+        self.close_quib(quib)
+
+    def small_disk(self):
+        """A folder on a disk of its own that fill() fills and free() empties:
+        a small tmpfs when this machine lets the tests mount one; otherwise a
+        folder where a directory in the temporary file's way makes every
+        write fail the same way (the message and the tries again are Quib's
+        either way)."""
+        folder = Path(tempfile.mkdtemp(dir=self.session.state_dir))
+        as_root = [] if os.geteuid() == 0 else ["sudo", "-n"]
+        mount = as_root + ["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", str(folder)]
+        if subprocess.run(mount, capture_output=True).returncode == 0:
+            # Lazily: Wine may still hold the folder when the clean-up runs.
+            self.addCleanup(subprocess.run, as_root + ["umount", "-l", str(folder)], capture_output=True)
+            filler = folder / "filler"
+
+            def fill():
+                with open(filler, "wb", buffering=0) as f:
+                    try:
+                        while True:
+                            f.write(b"\0" * 4096)
+                    except OSError:
+                        pass
+
+            def free():
+                filler.unlink()
+
+            print("\nfull disk: a tmpfs filled to the last block", flush=True)
+            return folder, fill, free
+
+        blocker = folder / "quib.ini.tmp"
+        print("\nfull disk: cannot mount here; a directory blocks the temporary file", flush=True)
+        return folder, blocker.mkdir, blocker.rmdir
+
+
+if __name__ == "__main__":
+    quibtest.main()
