@@ -1,4 +1,4 @@
-// quib-bench.exe [--poll] [--raise-topmost-only | --restack-through-band]:
+// quib-bench.exe [--poll] [--raise-topmost-only | --restack-through-band] [--raise-for-each-overlay]:
 // quib.exe with its overlays' window-system calls, its timer ticks and the GDI
 // objects its own code holds counted, for bench/overlay/overlay_bench.py. A
 // hidden window of class "QuibBenchCounters" answers kCountersMessage:
@@ -63,6 +63,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // the program's default, so the two ways can be compared.
     if (std::wcsstr(commandLine, L" --raise-topmost-only") != nullptr) options.restackThroughTopmostBand = false;
     if (std::wcsstr(commandLine, L" --restack-through-band") != nullptr) options.restackThroughTopmostBand = true;
+    // --raise-for-each-overlay: every overlay window asks for a raise when
+    // the program's activation changes, as before the main window alone did.
+    if (std::wcsstr(commandLine, L" --raise-for-each-overlay") != nullptr)
+        options.raiseForEachOverlaysActivation = true;
     const int result = quib::RunQuib(instance, showCommand, std::move(options));
     if (counters) ::DestroyWindow(counters);
     return result;

@@ -46,7 +46,6 @@ QUIB_WIN_BUILD_DIR. bench/overlay/overlay-bench.sh builds and runs it.
 """
 
 import argparse
-import os
 import random
 import statistics
 import sys
@@ -92,23 +91,6 @@ def cpu_seconds(pid):
         except (OSError, ValueError, IndexError):
             pass  # a thread that ended meanwhile
     return total / 1e9
-
-
-def linux_pid_of(exe, prefix):
-    """The Linux process running the Windows program exe in the given prefix."""
-    wanted_cmd = quibtest.wine_path(exe).lower().encode()
-    wanted_env = b"WINEPREFIX=" + str(prefix).encode()
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            command = Path(f"/proc/{entry}/cmdline").read_bytes().split(b"\0")[0].lower()
-            environment = Path(f"/proc/{entry}/environ").read_bytes().split(b"\0")
-        except OSError:
-            continue
-        if command == wanted_cmd and wanted_env in environment:
-            return int(entry)
-    raise RuntimeError(f"no Linux process runs {exe} in {prefix}")
 
 
 def percentile(values, p):
@@ -184,7 +166,7 @@ def measure_cpu(driver, session, args, scene, seconds):
         counters = None
         if args is not None:
             pid, _, counters = run.quib(args)
-            processes["quib.exe"] = linux_pid_of(bench_exe(), session.values["WINEPREFIX"])
+            processes["quib.exe"] = session.linux_pid(bench_exe())
             # The player is in the game; without it, not typing in Quib: a
             # blinking caret in Quib's box would cost more than following.
             main = d.windows(quibtest.QuibMain.WINDOW_CLASS, "", pid)[0]["hwnd"]

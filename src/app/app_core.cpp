@@ -21,6 +21,23 @@ auto& KeyOf(Saved& saved, int id) {
     return id == hotkey::kToggleOverlaysId ? saved.toggleOverlays : saved.measureWind;
 }
 
+// A hotkey control's word: the virtual key in the low byte, its flags above.
+std::uint16_t ControlWord(settings::Hotkey key) {
+    return static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
+}
+
+settings::Hotkey FromControlWord(std::uint16_t word) {
+    constexpr unsigned kKept = settings::kModShift | settings::kModCtrl | settings::kModAlt | settings::kModExt;
+    return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>((word >> 8) & kKept)};
+}
+
+// The window system registers a key without its extended flag: an arrow key
+// and its twin on the keypad are one registration.
+bool SameRegistration(settings::Hotkey a, settings::Hotkey b) {
+    return a.virtualKey == b.virtualKey && settings::RegisterHotKeyModifiers(a.modifiers) ==
+                                               settings::RegisterHotKeyModifiers(b.modifiers);
+}
+
 }  // namespace
 
 AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
@@ -68,16 +85,16 @@ settings::Hotkey AppCore::HotkeyKey(int id) const {
 
 // The hotkey fields show the keys as a hotkey control holds them.
 void AppCore::ShowKeysInOptions() {
-    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
-        const settings::Hotkey key = HotkeyKey(id);
-        options_.hotkeys[static_cast<std::size_t>(id)] =
-            static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
-    }
+    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId})
+        options_.hotkeys[static_cast<std::size_t>(id)] = ControlWord(HotkeyKey(id));
 }
 
 // The keys are named as the player chose them; the start keys by the names
 // the players know.
 void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
+    for (int id : takenIds)
+        if (id == hotkey::kToggleOverlaysId || id == hotkey::kMeasureWindId)
+            hotkeyHeld_[static_cast<std::size_t>(id)] = false;
     std::vector<std::string> names;
     const settings::SavedSettings start;
     for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
@@ -145,31 +162,46 @@ void AppCore::WindowMoved(Point corner) {
 }
 
 // The window's last place goes into the one write at exit.
-void AppCore::Closing(std::optional<Point> corner) {
-    if (corner) saved_.windowPosition = settings::WindowPosition{corner->x, corner->y};
-    saveSchedule_.TakeAtExit();
-    Save(false);  // the file is left alone when nothing changed
+void AppCore::Closing(std::optional<Point> corner) { SaveAtExit(corner); }
+
+void AppCore::SessionEnding(std::optional<Point> corner) { SaveAtExit(corner); }
+
+// Written when a change is still held back or the window stands somewhere
+// new; the file is left alone when nothing changed.
+void AppCore::SaveAtExit(std::optional<Point> corner) {
+    bool changed = saveSchedule_.TakeAtExit();
+    if (corner) {
+        const settings::WindowPosition position{corner->x, corner->y};
+        changed |= saved_.windowPosition != position;
+        saved_.windowPosition = position;
+    }
+    if (changed) Save(false);
     shell_.SetSaveTimer(overlay::kNoTimer);
 }
 
 // A key being put together (a modifier alone) is no key yet. Another
 // program's key is refused with a note under the field, and the field shows
-// the key that still works.
+// the key that still works. The key kept is registered again when the
+// window system does not hold it for us (another program had it at start);
+// one that only differs from it by the extended flag is the same
+// registration and is only kept.
 void AppCore::HotkeyChosen(int id, std::uint16_t word) {
     if (id != hotkey::kToggleOverlaysId && id != hotkey::kMeasureWindId) return;
-    const settings::Hotkey key{static_cast<std::uint8_t>(word & 0xFF),
-                               static_cast<std::uint8_t>((word >> 8) & (settings::kModShift | settings::kModCtrl |
-                                                                        settings::kModAlt))};
+    const settings::Hotkey key = FromControlWord(word);
     if (key.virtualKey == 0) return;
     std::string& note = options_.hotkeyNotes[static_cast<std::size_t>(id)];
     note.clear();
-    if (key != HotkeyKey(id)) {
-        if (shell_.ChangeHotkey(id, key)) {
-            KeyOf(saved_, id) = key;
-            KeptChanged();
-        } else {
+    bool& held = hotkeyHeld_[static_cast<std::size_t>(id)];
+    settings::Hotkey& kept = KeyOf(saved_, id);
+    if (!held || !SameRegistration(key, kept)) {
+        if (shell_.ChangeHotkey(id, key))
+            held = true;
+        else
             note = settings::HotkeyText(key) + " " + options::kHotkeyTakenNote;
-        }
+    }
+    if (note.empty() && key != kept) {
+        kept = key;
+        KeptChanged();
     }
     ShowKeysInOptions();
     shell_.ShowOptions(options_);

@@ -41,7 +41,8 @@ public:
     // told to the player when it went wrong.
     void SettingsLoaded(const settings::LoadReport& report);
     // After the hotkeys were registered: the ids another program holds are
-    // told to the player once.
+    // told to the player once, and choosing such a key again in the options
+    // tries it again.
     void HotkeysRegistered(std::span<const int> takenIds);
 
     // The player changed Text1..Text7. Text1..Text6 recalculate; Pmax takes
@@ -81,8 +82,11 @@ public:
     // The save timer fired.
     void SaveDue();
     // Shut-down, with where the main window stands (if it rests somewhere):
-    // the kept settings go to the file.
+    // the kept settings go to the file when anything changed.
     void Closing(std::optional<Point> corner = std::nullopt);
+    // The user's session is ending: the process ends without a close, so
+    // this is the last word, and it keeps what a close keeps.
+    void SessionEnding(std::optional<Point> corner = std::nullopt);
 
     const Settings& CurrentSettings() const { return settings_; }
     const settings::SavedSettings& Kept() const { return saved_; }
@@ -98,6 +102,7 @@ private:
     void Style(OverlayId overlay, const OverlayAdjust& record);
     void KeptChanged();
     void Save(bool tellTrouble = true);
+    void SaveAtExit(std::optional<Point> corner);
     void ShowKeysInOptions();
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
@@ -111,6 +116,9 @@ private:
     settings::SaveSchedule saveSchedule_;
     std::string settingsPath_;
     bool saveFailing_ = false;  // since the last write that worked
+    // Whether the window system holds each hotkey for us; a key another
+    // program held at start is not ours until it is chosen again.
+    std::array<bool, 2> hotkeyHeld_{true, true};
 };
 
 }  // namespace quib::app

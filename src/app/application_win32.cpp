@@ -19,6 +19,11 @@ namespace {
 
 constexpr const char* kNoMainWindow = "Quib のメイン ウィンドウを作成できませんでした。";
 
+// The one conversion from a kept key to what RegisterHotKey takes.
+hotkey::HotkeyBindingKey Binding(settings::Hotkey key) {
+    return {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
+}
+
 Point CursorPosition() {
     POINT cursor{0, 0};
     ::GetCursorPos(&cursor);
@@ -51,18 +56,14 @@ int Application::Run(int showCommand) {
     }
     core_->Start(loaded.saved);
     // A Quib that can be seen holds its keys.
-    std::array<hotkey::HotkeyBindingKey, 2> keys{};
-    for (int id = 0; id < 2; ++id) {
-        const settings::Hotkey key = core_->HotkeyKey(id);
-        keys[static_cast<std::size_t>(id)] = {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
-    }
-    hotkeys_.emplace(main_->Handle(), keys);
+    hotkeys_.emplace(main_->Handle(), std::array{Binding(core_->HotkeyKey(0)), Binding(core_->HotkeyKey(1))});
     // The player sees the main window, painted, before the overlays are
     // made: their pictures and layered windows take about as long again as
     // the main window itself.
     main_->Show(showCommand);
 
-    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows, options_.restackThroughTopmostBand);
+    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows, options_.restackThroughTopmostBand,
+                      options_.raiseForEachOverlaysActivation);
     // Both windows are made when first shown.
     optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
     about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY);
@@ -115,7 +116,9 @@ void Application::OnTimerTick() {
     AimHooks();
 }
 
-void Application::OnHotkey(std::uint64_t id) { core_->Hotkey(id, CursorPosition()); }
+void Application::OnHotkey(std::uint64_t id) {
+    core_->Hotkey(hotkeys_ ? hotkeys_->IdOfMessage(id) : id, CursorPosition());
+}
 
 void Application::OnOverlayLost() {
     if (overlays_) core_->OverlayLost();
@@ -144,16 +147,25 @@ void Application::Destroyed(OverlayId) {
 
 void Application::ActivationChanged() { OnOverlaysCovered(); }
 
+void Application::OnActivationChanged() {
+    if (!options_.raiseForEachOverlaysActivation) OnOverlaysCovered();
+}
+
 void Application::AimHooks() {
     if (gameHooks_) gameHooks_->Follow(reinterpret_cast<HWND>(core_->FollowedGame()));
 }
 
 // Shut-down: the overlays, the options dialog and the About box go, then
 // both hotkeys are released while the main window still exists.
+std::optional<Point> Application::MainWindowCorner() const {
+    if (const std::optional<POINT> resting = main_->RestingCorner()) return Point{resting->x, resting->y};
+    return std::nullopt;
+}
+
+void Application::OnSessionEnding() { core_->SessionEnding(MainWindowCorner()); }
+
 void Application::OnClosing() {
-    std::optional<Point> corner;
-    if (const std::optional<POINT> resting = main_->RestingCorner()) corner = Point{resting->x, resting->y};
-    core_->Closing(corner);  // where the window stands now, wherever it was put
+    core_->Closing(MainWindowCorner());  // where the window stands now, wherever it was put
     gameHooks_.reset();
     overlays_.reset();
     if (optionsDialog_) optionsDialog_->Unload();
@@ -216,7 +228,7 @@ void Application::TellPlayer(std::string_view message) {
 }
 
 bool Application::ChangeHotkey(int id, settings::Hotkey key) {
-    return hotkeys_ && hotkeys_->Change(id, {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)});
+    return hotkeys_ && hotkeys_->Change(id, Binding(key));
 }
 
 settings::WriteResult Application::WriteSettings(const settings::SavedSettings& saved) {

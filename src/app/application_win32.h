@@ -33,6 +33,10 @@ struct RunOptions {
     // three, so each call changes Wine's order) and no overlay is ever seen
     // outside the band; on Windows it is all it ever took.
     bool restackThroughTopmostBand = false;
+    // Each of the four overlays asks for a raise when this program's
+    // activation changes, as they did before the main window alone asked:
+    // the benchmark's baseline.
+    bool raiseForEachOverlaysActivation = false;
 };
 
 class Application final : public app::Shell,
@@ -64,6 +68,8 @@ private:
     void OnSaveDue() override;
     void OnMoved() override;
     void OnClosing() override;
+    void OnSessionEnding() override;
+    void OnActivationChanged() override;
 
     // GameEventSink
     void OnGameEvent(overlay::GameEvent event) override;
@@ -72,6 +78,9 @@ private:
     // OverlayWindowEvents
     void Destroyed(OverlayId overlay) override;
     void ActivationChanged() override;
+
+    // Where the main window stands now, when it rests somewhere.
+    std::optional<Point> MainWindowCorner() const;
 
     // The hooks listen to the game window the core follows now.
     void AimHooks();

@@ -266,6 +266,21 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_HOTKEY:
         events_.OnHotkey(static_cast<std::uint64_t>(wParam));
         return 0;
+    case WM_ACTIVATEAPP:
+        // The player went from this program to another (the game, as a
+        // rule) or back, and the window just activated may be stacked above
+        // the overlays. The foreground hook skips this program's own
+        // windows, and under Wine it hears nothing from other programs at
+        // all; this message arrives everywhere.
+        events_.OnActivationChanged();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;  // nothing to ask the player: everything kept is written at the end
+    case WM_ENDSESSION:
+        // The system ends the process once this returns, with no WM_DESTROY
+        // before: this is the close.
+        if (wParam) events_.OnSessionEnding();
+        return 0;
     case WM_DESTROY:
         // No tick reaches the core once it is closing.
         overlayTimer_.Stop();

@@ -26,6 +26,11 @@ public:
     virtual void OnSaveDue() = 0;      // the save timer fired
     virtual void OnMoved() = 0;        // the player finished moving the window
     virtual void OnClosing() = 0;  // before the window goes away
+    // The user's session ends: the process ends after this without a close.
+    virtual void OnSessionEnding() = 0;
+    // This program became active or inactive (reported once, by this window,
+    // although every top-level window of the thread hears of it).
+    virtual void OnActivationChanged() = 0;
 protected:
     ~MainWindowEvents() = default;
 };

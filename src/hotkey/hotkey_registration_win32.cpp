@@ -12,8 +12,11 @@ static_assert(kHotkeys[0].modifiers == 0 && kHotkeys[1].modifiers == 0);
 
 namespace {
 
-// Held only while a new key is tried; never seen by the hotkey dispatch.
-constexpr int kTrialId = 0x7F00;
+// The second message id of hotkey id 0 and 1: a new key is registered under
+// the message id the old one is not using, so both can be held for a moment.
+constexpr int kSecondMessageId = 0x7F00;
+
+int OtherMessageId(int id, int messageId) { return messageId == id ? kSecondMessageId + id : id; }
 
 }  // namespace
 
@@ -26,18 +29,25 @@ HotkeyRegistration::HotkeyRegistration(HWND owner, const std::array<HotkeyBindin
 }
 
 HotkeyRegistration::~HotkeyRegistration() {
-    for (int id = 0; id < 2; ++id)
-        if (registered_[static_cast<std::size_t>(id)]) ::UnregisterHotKey(owner_, id);
+    for (std::size_t id = 0; id < 2; ++id)
+        if (registered_[id]) ::UnregisterHotKey(owner_, messageId_[id]);
 }
 
 bool HotkeyRegistration::Change(int id, HotkeyBindingKey key) {
     if (id < 0 || id > 1) return false;
-    if (!::RegisterHotKey(owner_, kTrialId, key.modifiers, key.virtualKey)) return false;
-    ::UnregisterHotKey(owner_, kTrialId);
-    bool& registered = registered_[static_cast<std::size_t>(id)];
-    if (registered) ::UnregisterHotKey(owner_, id);
-    registered = ::RegisterHotKey(owner_, id, key.modifiers, key.virtualKey) != 0;
-    return registered;
+    const auto slot = static_cast<std::size_t>(id);
+    const int next = OtherMessageId(id, messageId_[slot]);
+    if (!::RegisterHotKey(owner_, next, key.modifiers, key.virtualKey)) return false;
+    if (registered_[slot]) ::UnregisterHotKey(owner_, messageId_[slot]);
+    messageId_[slot] = next;
+    registered_[slot] = true;
+    return true;
+}
+
+std::uint64_t HotkeyRegistration::IdOfMessage(std::uint64_t messageId) const {
+    for (std::size_t id = 0; id < 2; ++id)
+        if (registered_[id] && messageId == static_cast<std::uint64_t>(messageId_[id])) return id;
+    return messageId;
 }
 
 }  // namespace quib::hotkey

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace quib::hotkey {
@@ -26,14 +27,21 @@ public:
     // Ids of the keys another program already held at start-up.
     const std::vector<int>& TakenIds() const { return taken_; }
 
-    // Moves the id to another key. The new key is taken first, under a
-    // spare id, so when another program holds it the old key stays
-    // registered and nothing changes; false then.
+    // Moves the id to another key, or registers it again when another
+    // program held its key at start. The new key is taken first, under the
+    // id's other message id, and the old key let go only then: when another
+    // program holds the new key the old one stays registered and nothing
+    // changes (false), and there is no moment without a key.
     bool Change(int id, HotkeyBindingKey key);
+
+    // The hotkey id a WM_HOTKEY's message id stands for: id 0 and 1 come
+    // under one of two message ids each; every other id is itself.
+    std::uint64_t IdOfMessage(std::uint64_t messageId) const;
 
 private:
     HWND owner_;
     std::array<bool, 2> registered_{};
+    std::array<int, 2> messageId_{0, 1};  // what each id is registered under
     std::vector<int> taken_;
 };
 

@@ -128,9 +128,12 @@ void GameWindowHooks::Follow(HWND game) {
 
 void CALLBACK GameWindowHooks::OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
                                        DWORD) {
-    // Copied: a handler may end hooks of its own.
-    const std::vector<GameWindowHooks*> live = LiveHooks();
-    for (GameWindowHooks* hooks : live) hooks->Handle(event, window, object, child);
+    // Called for events all over the system: nothing is allocated here. Last
+    // first, by index: a handler that ends its own hook set shortens the
+    // list only behind the loop, and one made meanwhile hears the next event.
+    const std::vector<GameWindowHooks*>& live = LiveHooks();
+    for (std::size_t i = live.size(); i-- > 0;)
+        if (i < live.size()) live[i]->Handle(event, window, object, child);
 }
 
 void GameWindowHooks::Handle(DWORD event, HWND window, LONG object, LONG child) {

@@ -31,8 +31,12 @@ void MakeTransparent(HWND window, const OverlayAdjust& adjust) {
 
 }  // namespace
 
-Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand)
-    : instance_(instance), events_(events), restackThroughBand_(restackThroughBand) {
+Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand,
+                                         bool reportActivation)
+    : instance_(instance),
+      events_(events),
+      restackThroughBand_(restackThroughBand),
+      reportActivation_(reportActivation) {
     win32::RegisterObjectClass<Window>(
         instance_, kClassName,
         {.style = CS_HREDRAW | CS_VREDRAW,  // the ruler repaints whole when resized
@@ -123,12 +127,10 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
             handle = hwnd;
             break;
         case WM_ACTIVATEAPP:
-            // The player went from this program to another (the game, as a
-            // rule) or back, and the window just activated may be stacked
-            // above the overlays. The foreground hook skips this program's
-            // own windows, and under Wine it hears nothing from other
-            // programs at all; this message arrives everywhere.
-            owner->events_.ActivationChanged();
+            // Every top-level window of the thread hears it: the main window
+            // reports it for the program, unless the benchmark asks for the
+            // four reports its baseline makes.
+            if (owner->reportActivation_) owner->events_.ActivationChanged();
             break;
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;  // a click leaves the game focused
@@ -155,8 +157,10 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
 }
 
 OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap,
-                               bool restackThroughBand)
-    : events_(events), windows_(instance, *this, restackThroughBand), set_(wrap ? wrap(windows_) : windows_) {}
+                               bool restackThroughBand, bool reportActivation)
+    : events_(events),
+      windows_(instance, *this, restackThroughBand, reportActivation),
+      set_(wrap ? wrap(windows_) : windows_) {}
 
 void OverlayWindows::Destroyed(OverlayId overlay) {
     set_.Destroyed(overlay);

@@ -19,8 +19,9 @@ class OverlayWindowEvents {
 public:
     // The window went, destroyed by us or from outside.
     virtual void Destroyed(OverlayId overlay) = 0;
-    // This program became active or inactive: whatever was activated may be
-    // stacked above the overlays.
+    // This window heard that this program became active or inactive: told
+    // only when the overlays were made to report it (a benchmark's
+    // baseline; the main window reports it once for the whole program).
     virtual void ActivationChanged() = 0;
 
 protected:
@@ -32,8 +33,10 @@ protected:
 class Win32OverlayWindows final : public OverlayWindowSystem {
 public:
     // restackThroughBand: raise by leaving the topmost band and entering it
-    // again (see Raise).
-    Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand);
+    // again (see Raise). reportActivation: each window reports its
+    // WM_ACTIVATEAPP.
+    Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand,
+                        bool reportActivation = false);
     ~Win32OverlayWindows();
     Win32OverlayWindows(const Win32OverlayWindows&) = delete;
     Win32OverlayWindows& operator=(const Win32OverlayWindows&) = delete;
@@ -62,6 +65,7 @@ private:
     std::array<Window, kOverlayCount> windows_;
     bool closing_ = false;
     bool restackThroughBand_;
+    bool reportActivation_;
 };
 
 // Lets the benchmark put a counting wrapper between the overlays and the
@@ -71,10 +75,10 @@ using WindowSystemWrapper = std::function<OverlayWindowSystem&(OverlayWindowSyst
 // What the application holds: the Win32 windows and the set of four.
 class OverlayWindows final : private OverlayWindowEvents {
 public:
-    // events hears of a window lost and of this program's activation
-    // changing; wrap lets the benchmark count the window-system calls.
+    // events hears of a window lost (and, with reportActivation, of each
+    // window's WM_ACTIVATEAPP); wrap lets the benchmark count the window-system calls.
     OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap,
-                   bool restackThroughBand);
+                   bool restackThroughBand, bool reportActivation = false);
     OverlayWindows(const OverlayWindows&) = delete;
     OverlayWindows& operator=(const OverlayWindows&) = delete;
 

@@ -44,6 +44,28 @@ constexpr std::array<KeyRange, 4> kKeyRanges{{
 
 constexpr std::string_view kVkPrefix = "vk";
 
+// The keypad's twins of keys that share their virtual key: each named for
+// the face the plain name does not mean.
+constexpr std::array<NamedKey, 11> kKeypadTwins{{
+    {0x0D, "NumEnter"}, {0x21, "NumPageUp"}, {0x22, "NumPageDown"}, {0x23, "NumEnd"},
+    {0x24, "NumHome"}, {0x25, "NumLeft"}, {0x26, "NumUp"}, {0x27, "NumRight"},
+    {0x28, "NumDown"}, {0x2D, "NumInsert"}, {0x2E, "NumDelete"},
+}};
+
+// Whether a keyboard sends the key as an extended key, as a hotkey control
+// then reports it: the navigation block, the Windows and menu keys,
+// Print Screen, the keypad's divide, Num Lock and the browser and media keys.
+bool ExtendedByNature(std::uint8_t vk) {
+    return (vk >= 0x21 && vk <= 0x28) || vk == 0x2C || vk == 0x2D || vk == 0x2E || (vk >= 0x5B && vk <= 0x5D) ||
+           vk == 0x5F || vk == 0x6F || vk == 0x90 || (vk >= 0xA6 && vk <= 0xB7);
+}
+
+std::optional<std::string_view> TwinName(std::uint8_t vk) {
+    for (const NamedKey& key : kKeypadTwins)
+        if (key.vk == vk) return key.name;
+    return std::nullopt;
+}
+
 std::string KeyName(std::uint8_t vk) {
     for (const NamedKey& key : kNamedKeys)
         if (key.vk == vk) return std::string(key.name);
@@ -105,6 +127,9 @@ std::string HotkeyText(Hotkey key) {
         text += modifier.name;
         text += '+';
     }
+    const bool extended = (key.modifiers & kModExt) != 0;
+    if (extended != ExtendedByNature(key.virtualKey))
+        if (const std::optional<std::string_view> twin = TwinName(key.virtualKey)) return text + std::string(*twin);
     return text + KeyName(key.virtualKey);
 }
 
@@ -123,9 +148,17 @@ std::optional<Hotkey> ParseHotkey(std::string_view text) {
         if (!found) return std::nullopt;
         text.remove_prefix(plus + 1);
     }
-    const std::optional<std::uint8_t> vk = ParseKeyName(Trim(text));
+    const std::string_view name = Trim(text);
+    for (const NamedKey& twin : kKeypadTwins) {
+        if (!SameName(twin.name, name)) continue;
+        key.virtualKey = twin.vk;
+        if (!ExtendedByNature(twin.vk)) key.modifiers |= kModExt;
+        return key;
+    }
+    const std::optional<std::uint8_t> vk = ParseKeyName(name);
     if (!vk) return std::nullopt;
     key.virtualKey = *vk;
+    if (ExtendedByNature(*vk)) key.modifiers |= kModExt;
     return key;
 }
 

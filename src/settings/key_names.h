@@ -15,17 +15,28 @@ namespace quib::settings {
 inline constexpr std::uint8_t kModShift = 0x01;
 inline constexpr std::uint8_t kModCtrl = 0x02;
 inline constexpr std::uint8_t kModAlt = 0x04;
+// HOTKEYF_EXT: an extended key. It tells the arrow keys, Home, End, Page Up,
+// Page Down, Insert and Delete from their twins on the numeric keypad (the
+// keypad's Enter is the extended one), which share their virtual keys; a
+// hotkey control shows the arrow without it as "Num 4". RegisterHotKey
+// takes both twins alike.
+inline constexpr std::uint8_t kModExt = 0x08;
 
 struct Hotkey {
     std::uint8_t virtualKey = 0;  // 1..254
-    std::uint8_t modifiers = 0;   // kModShift, kModCtrl, kModAlt; the file keeps no other bit
+    // kModShift, kModCtrl, kModAlt, kModExt; the file keeps no other bit,
+    // and the key's name carries kModExt
+    std::uint8_t modifiers = 0;
 
     friend bool operator==(const Hotkey&, const Hotkey&) = default;
 };
 
 // Key names as the file writes them: "F9", "CapsLock", "A", "Num5",
 // "Ctrl+Shift+F9"; "vk123" for a key without a name. Reading takes any of
-// these in any case, modifiers in any order, blanks around '+'.
+// these in any case, modifiers in any order, blanks around '+'. A name
+// carries the extended flag: "Left" is the arrow key (extended), "NumLeft"
+// its keypad twin, "Enter" the main Enter and "NumEnter" the keypad's; keys
+// without a twin read with the flag a keyboard gives them.
 std::string HotkeyText(Hotkey key);
 std::optional<Hotkey> ParseHotkey(std::string_view text);
 

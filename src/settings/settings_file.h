@@ -121,7 +121,7 @@ ParseResult Parse(std::string_view bytes);
 // their own at the end). A Pmax text the file cannot hold (control
 // characters, invalid UTF-8, over kMaxPmaxTextBytes) is written as the start
 // text, any other without blanks at its ends (they change no number); a
-// hotkey modifier flag other than the three is dropped. The player's lines
+// hotkey modifier flag other than the four is dropped. The player's lines
 // that would take the file over kMaxFileBytes are left out, last ones first.
 std::string Serialize(const SavedSettings& saved, const Document& document = {});
 

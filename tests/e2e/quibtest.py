@@ -174,6 +174,28 @@ class Session:
             cls._current = Session(state)
         return cls._current
 
+    def linux_pid(self, exe):
+        """The Linux process running the Windows program exe in this session's prefix."""
+        wanted_cmd = wine_path(exe).lower().encode()
+        wanted_env = b"WINEPREFIX=" + str(self.values["WINEPREFIX"]).encode()
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                command = Path(f"/proc/{entry}/cmdline").read_bytes().split(b"\0")[0].lower()
+                environment = Path(f"/proc/{entry}/environ").read_bytes().split(b"\0")
+            except OSError:
+                continue
+            if command == wanted_cmd and wanted_env in environment:
+                return int(entry)
+        raise AssertionError(f"no Linux process runs {exe} in {self.values['WINEPREFIX']}")
+
+    def end_session(self):
+        """Ends the Windows session as a logoff does (`wineboot --end-session`):
+        every program with a window gets WM_QUERYENDSESSION and WM_ENDSESSION
+        and is then ended, without WM_DESTROY."""
+        self.run([self.wine, "wineboot", "--end-session"], timeout=60)
+
     def run(self, args, **kwargs):
         """Runs a Linux command (xdotool, import, ...) on the session's display."""
         kwargs.setdefault("check", True)
@@ -601,6 +623,23 @@ class E2ETestCase(unittest.TestCase):
                     pass
         finally:
             self.driver.close()
+
+    def new_driver(self):
+        """A driver in place of one a session end may have ended (it goes on
+        ending programs for a moment after `wineboot` returns)."""
+        self.driver.close()
+        log = self.session.state_dir / "logs" / f"{self.id()}.driver.log"
+
+        def started():
+            try:
+                driver = Driver(self.session, log)
+                driver.call("ping")
+                return driver
+            except (DriverError, OSError):
+                return None
+
+        self.driver = wait_until(started, timeout=10, message="a driver that stays")
+        return self.driver
 
     def started(self, pid):
         """Registers a process for clean-up; returns the pid."""

@@ -1,9 +1,11 @@
 """What Quib keeps between runs, as a player meets it: the Pmax, a formula,
-an overlay's transparency and a chosen hotkey come back after a restart; a
-key another program holds is refused in the options dialog itself; a broken
-settings file is set aside and Quib starts from its start values, saying so
-once; a second quib.exe leaves the first one alone, in front; and a Quib
-killed while it writes leaves a file that still loads.
+an overlay's transparency and a chosen hotkey come back after a restart, an
+arrow key with its extended flag; a key another program holds is refused in
+the options dialog itself, and one it held at start and let go is Quib's
+once chosen again; a broken settings file is set aside and Quib starts from
+its start values, saying so once; a second quib.exe leaves the first one
+alone, in front; a Quib killed while it writes leaves a file that still
+loads; and the end of the Windows session keeps what a close keeps.
 
 Every start names its settings file (--settings), so the tests share none.
 """
@@ -11,10 +13,12 @@ Every start names its settings file (--settings), so the tests share none.
 import os
 import random
 import re
+import signal
+import subprocess
 import time
 
 import quibtest
-from quibtest import QuibMain, wait_for_value, wait_until, wine_path
+from quibtest import QuibMain, scaled, wait_for_value, wait_until, wine_path
 from test_options import ALPHA, BOXES, CHART_LIST, TOMA_LIST, DialogsTestCase
 
 HKM_SETHOTKEY = 0x0401
@@ -26,7 +30,17 @@ HOTKEY_NOTES = [1080, 1081]
 WM_SYSCOMMAND = 0x0112
 SC_MINIMIZE = 0xF020
 VK_F7, VK_F8 = 0x76, 0x77
+VK_CAPITAL, VK_LEFT = 0x14, 0x25
+MOD_CONTROL = 0x0002
+CTRL_LEFT = 0x0A25  # VK_LEFT with HOTKEYF_CONTROL | HOTKEYF_EXT: the arrow key, not the keypad's 4
 DRIVER_HOTKEY_ID = 9
+WM_NULL = 0x0000
+# Posted to a stopped Quib: once it goes on, its timers wait until these are
+# handled (a timer fires only with nothing else queued), some tenths of a
+# second, and the session end's sent messages come before them.
+BACKLOG = 1000
+# What `wineboot --end-session` takes here to reach the programs.
+SESSION_END_REACHES_QUIB = 0.5
 
 
 class KeptSettingsTest(DialogsTestCase):
@@ -41,6 +55,19 @@ class KeptSettingsTest(DialogsTestCase):
 
     def message_boxes(self, quib):
         return [w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]]
+
+    def choose_key(self, dialog, row, key):
+        """What a hotkey field sends when it takes a key."""
+        field = self.driver.item(dialog, HOTKEY_FIELDS[row])
+        self.driver.send(field, HKM_SETHOTKEY, key)
+        self.driver.send(dialog, WM_COMMAND, (EN_CHANGE << 16) | HOTKEY_FIELDS[row], field)
+
+    def key_is_free(self, vk, modifiers=0):
+        """Whether another program could take the key now (it is let go at once)."""
+        if not self.driver.call("registerhotkey", DRIVER_HOTKEY_ID, vk, modifiers)["registered"]:
+            return False
+        self.driver.call("unregisterhotkey", DRIVER_HOTKEY_ID)
+        return True
 
     def test_pmax_formula_transparency_and_toggle_key_come_back_after_a_restart(self):
         path = self.fresh_settings_path()
@@ -80,12 +107,72 @@ class KeptSettingsTest(DialogsTestCase):
 
         # The key itself would go to the program that holds it, never to the
         # field: what the field sends when it takes F7 is sent instead.
-        field = self.driver.item(dialog, HOTKEY_FIELDS[0])
-        self.driver.send(field, HKM_SETHOTKEY, VK_F7)
-        self.driver.send(dialog, WM_COMMAND, (EN_CHANGE << 16) | HOTKEY_FIELDS[0], field)
+        self.choose_key(dialog, 0, VK_F7)
         wait_for_value(lambda: self.driver.text(note), "F7 は使用中です", message="the note under the field")
         self.assertEqual(self.hotkey(dialog, 0), 0x14)  # Caps Lock still works
         self.assertEqual(self.message_boxes(quib), [])
+
+    def test_a_key_held_at_start_and_let_go_is_quibs_once_chosen_again(self):
+        self.assertTrue(self.driver.call("registerhotkey", DRIVER_HOTKEY_ID, VK_CAPITAL)["registered"])
+        self.addCleanup(self.driver.call, "unregisterhotkey", DRIVER_HOTKEY_ID)
+        quib = self.start_quib()
+        box = wait_until(lambda: self.message_boxes(quib), message="the message about the taken key")
+        self.driver.close_window(box[0]["hwnd"])
+        self.driver.call("unregisterhotkey", DRIVER_HOTKEY_ID)
+        self.assertTrue(self.key_is_free(VK_CAPITAL), "Caps Lock let go")
+
+        dialog = self.show_options(quib)
+        self.assertEqual(self.hotkey(dialog, 0), VK_CAPITAL)
+        self.choose_key(dialog, 0, VK_CAPITAL)  # the same key, chosen again
+        self.assertFalse(self.key_is_free(VK_CAPITAL), "Caps Lock still free for any program")
+        self.assertEqual(self.driver.text(self.driver.item(dialog, HOTKEY_NOTES[0])), "")
+        self.assertEqual(self.hotkey(dialog, 0), VK_CAPITAL)
+
+    def test_ctrl_left_keeps_its_extended_flag_through_the_file_and_a_restart(self):
+        path = self.fresh_settings_path()
+        quib = self.start_quib(path)
+        dialog = self.show_options(quib)
+        # What the field sends on Windows when it takes Ctrl and the arrow
+        # key; Wine's hotkey control never sets the extended flag itself.
+        self.choose_key(dialog, 0, CTRL_LEFT)
+        self.assertEqual(self.hotkey(dialog, 0), CTRL_LEFT)
+        self.assertFalse(self.key_is_free(VK_LEFT, MOD_CONTROL), "Ctrl+Left not registered")
+        self.close_quib(quib)
+        self.assertIn("toggle=Ctrl+Left\r\n", path.read_bytes().decode("utf-8"))
+
+        quib = self.start_quib(path)
+        dialog = self.show_options(quib)
+        self.assertEqual(self.hotkey(dialog, 0), CTRL_LEFT)
+
+    def test_a_session_end_keeps_the_last_place_and_a_change_held_back(self):
+        """A logoff ends Quib without a close. The window is moved by another
+        program, which Quib hears nothing of: only the end sees where it
+        stands. The second of two quick Pmax edits is held back by the
+        quarter-second rule, and Quib is stopped right then with a backlog
+        of posted messages, so its save timer cannot write it before the
+        session end does."""
+        path = self.fresh_settings_path()
+        quib = self.start_quib(path)
+        linux_pid = self.session.linux_pid(quibtest.quib_exe())
+        self.driver.move(quib.hwnd, 320, 220)
+        pmax = quib.box(7)
+        self.driver.set_text(pmax, "230")
+        self.driver.set_text(pmax, "240")
+        os.kill(linux_pid, signal.SIGSTOP)
+        try:
+            self.assertNotIn("pmax=240", path.read_text(encoding="utf-8"), "the second edit written at once")
+            for _ in range(BACKLOG):
+                self.driver.post(quib.hwnd, WM_NULL)
+            ending = subprocess.Popen([self.session.wine, "wineboot", "--end-session"], env=self.session.env)
+            self.addCleanup(ending.wait)
+            time.sleep(scaled(SESSION_END_REACHES_QUIB))  # the session end waits on the stopped Quib
+        finally:
+            os.kill(linux_pid, signal.SIGCONT)
+        self.assertEqual(ending.wait(timeout=scaled(60)), 0)
+
+        self.new_driver()
+        wait_until(lambda: not self.driver.windows(QuibMain.WINDOW_CLASS, "", quib.pid), message="Quib ended")
+        self.assertRegex(path.read_bytes().decode("utf-8"), r"\[main\]\r\npmax=240\r\nx=320\r\ny=220\r\n")
 
     def test_a_broken_file_is_set_aside_and_quib_starts_from_start_values_saying_so_once(self):
         path = self.fresh_settings_path()

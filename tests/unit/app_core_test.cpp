@@ -3,7 +3,9 @@
 // recalculates the rows twice.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_core.h"
@@ -458,6 +460,108 @@ TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
     EXPECT_EQ(shell.written.size(), 1u);
     EXPECT_EQ(shell.Take(), std::vector<std::string>{});
     EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+}
+
+// Closing and the end of the session are both the last word: the window's
+// last place and a change still held back are written; nothing changed,
+// nothing is written.
+TEST(AppKept, TheLastPlaceAndAHeldChangeAreWrittenAtCloseAndAtSessionEndAndNothingElse) {
+    using Exit = void (AppCore::*)(std::optional<Point>);
+    const std::pair<const char*, Exit> exits[] = {{"close", &AppCore::Closing},
+                                                  {"session end", &AppCore::SessionEnding}};
+    settings::SavedSettings kept;
+    kept.windowPosition = settings::WindowPosition{10, 20};
+    for (const auto& [name, exit] : exits) {
+        SCOPED_TRACE(name);
+        {  // nothing changed: the window where it was, or nowhere to rest
+            for (const std::optional<Point> corner : {std::optional<Point>{Point{10, 20}}, std::optional<Point>{}}) {
+                RecordingShell shell;
+                AppCore core{shell, 15, 15};
+                core.Start(kept);
+                core.StartOverlays();
+                (core.*exit)(corner);
+                EXPECT_TRUE(shell.written.empty());
+            }
+        }
+        {  // moved by a program, which reports no move: only the exit sees it
+            RecordingShell shell;
+            AppCore core{shell, 15, 15};
+            core.Start(kept);
+            core.StartOverlays();
+            (core.*exit)(Point{320, 220});
+            ASSERT_EQ(shell.written.size(), 1u);
+            EXPECT_EQ(shell.written.back().windowPosition, (settings::WindowPosition{320, 220}));
+        }
+        {  // a change held back by the quarter-second rule
+            RecordingShell shell;
+            AppCore core{shell, 15, 15};
+            core.Start(kept);
+            core.StartOverlays();
+            core.BoxEdited(7, "230");
+            shell.now += 10;
+            core.BoxEdited(7, "240");
+            ASSERT_EQ(shell.written.size(), 1u);
+            (core.*exit)(Point{10, 20});
+            ASSERT_EQ(shell.written.size(), 2u);
+            EXPECT_EQ(shell.written.back().pmaxText, "240");
+            EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+        }
+    }
+}
+
+// A key another program held when Quib started is not Quib's: choosing it
+// again registers it, and says so again while it is still taken.
+TEST(AppKept, AKeyTakenAtStartIsRegisteredWhenChosenAgain) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.StartOverlays();
+    const int taken[] = {0};
+    core.HotkeysRegistered(taken);
+    core.OptionsLoaded();
+    shell.Take();
+
+    shell.hotkeyFree = false;
+    core.HotkeyChosen(0, 0x14);  // Caps Lock, still taken
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=CapsLock taken", "options state"}));
+    EXPECT_NE(shell.optionsShown.hotkeyNotes[0].find("CapsLock"), std::string::npos);
+
+    shell.hotkeyFree = true;  // let go
+    for (const char* logged : {"hotkey0=CapsLock", ""}) {
+        core.HotkeyChosen(0, 0x14);  // registered once, then nothing to do
+        std::vector<std::string> expected{"options state"};
+        if (*logged) expected.insert(expected.begin(), logged);
+        EXPECT_EQ(shell.Take(), expected);
+        EXPECT_EQ(shell.optionsShown.hotkeyNotes[0], "");
+        EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x14);
+    }
+    EXPECT_TRUE(shell.written.empty());  // the kept key did not change
+}
+
+// An arrow key is kept and shown with the extended flag the hotkey control
+// gave it; its keypad twin is the same registration and is only kept.
+TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.StartOverlays();
+    core.OptionsLoaded();
+    shell.Take();
+
+    constexpr std::uint8_t kCtrlExt = settings::kModCtrl | settings::kModExt;
+    core.HotkeyChosen(0, 0x0A25);  // Ctrl+Left
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=Ctrl+Left", "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x0A25);
+    ASSERT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x25, kCtrlExt}));
+    EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0A25);
+
+    shell.now += 1000;
+    core.HotkeyChosen(0, 0x0225);  // Ctrl and the keypad's 4 without Num Lock
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x0225);
+    ASSERT_EQ(shell.written.size(), 2u);
+    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x25, settings::kModCtrl}));
 }
 
 }  // namespace

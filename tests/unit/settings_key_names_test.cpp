@@ -1,17 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "settings/key_names.h"
 
 namespace quib::settings {
 namespace {
 
+// Every key comes back with its modifiers; the extended flag comes back
+// where it tells two keys apart (the navigation keys and Enter from their
+// keypad twins), and is what a keyboard gives elsewhere.
 TEST(SettingsKeyNames, EveryKeyAndModifierComesBack) {
+    int twoFaced = 0;
     for (int vk = 1; vk <= 254; ++vk) {
         for (const int modifiers : {0, kModCtrl | kModShift | kModAlt, int{kModAlt}}) {
-            const Hotkey key{static_cast<std::uint8_t>(vk), static_cast<std::uint8_t>(modifiers)};
-            EXPECT_EQ(ParseHotkey(HotkeyText(key)), key) << HotkeyText(key);
+            const Hotkey plain{static_cast<std::uint8_t>(vk), static_cast<std::uint8_t>(modifiers)};
+            const Hotkey extended{plain.virtualKey, static_cast<std::uint8_t>(modifiers | kModExt)};
+            const std::optional<Hotkey> plainBack = ParseHotkey(HotkeyText(plain));
+            const std::optional<Hotkey> extendedBack = ParseHotkey(HotkeyText(extended));
+            ASSERT_TRUE(plainBack && extendedBack) << vk;
+            for (const Hotkey& back : {*plainBack, *extendedBack}) {
+                EXPECT_EQ(back.virtualKey, vk);
+                EXPECT_EQ(back.modifiers & ~kModExt, modifiers) << HotkeyText(back);
+            }
+            if (*plainBack == plain && *extendedBack == extended) {
+                ++twoFaced;
+            } else {
+                EXPECT_EQ(*plainBack, *extendedBack) << HotkeyText(plain) << " and " << HotkeyText(extended);
+            }
         }
     }
+    EXPECT_EQ(twoFaced, 11 * 3);  // eleven twins, three modifier sets each
 }
 
 TEST(SettingsKeyNames, Names) {
@@ -28,7 +47,13 @@ TEST(SettingsKeyNames, Names) {
         {{0x87, 0}, "F24"},
         {{0x60, 0}, "Num0"},
         {{0x20, kModCtrl}, "Ctrl+Space"},
-        {{0x25, 0}, "Left"},
+        {{0x25, kModExt}, "Left"},
+        {{0x25, kModCtrl | kModExt}, "Ctrl+Left"},
+        {{0x25, 0}, "NumLeft"},
+        {{0x2E, kModExt}, "Delete"},
+        {{0x0D, 0}, "Enter"},
+        {{0x0D, kModExt}, "NumEnter"},
+        {{0x6F, kModExt}, "NumDivide"},
         {{0xBA, 0}, "vk186"},
     };
     for (const Case& c : cases) {
