@@ -7,6 +7,8 @@
 //                                of case K only) and nothing else, for
 //                                counting instructions (calc-instructions.sh)
 //   quib-bench-calc --cases      the case names, one a line
+//   quib-bench-calc --batch-cases
+//                                each case as a line of quib-calc --batch
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +29,15 @@ struct Case {
     InputTexts texts;
 };
 
-// Start values, typical edits, and the rows that fail at a zero club maximum.
+// Start values, typical edits, a strong wind straight across, a head wind,
+// a Pmax far below the distance, and a long shot with a tail wind.
 const std::vector<Case> kCases = {
     {"start values", quib::calc::kStartInputTexts},
-    {"side wind", {"230", "4", "3", "45", "90", "2", "250"}},
-    {"fractions", {"187.5", "-6.5", "-4.5", "27.5", "95", "-1.5", "243.5"}},
-    {"long shot", {"290", "12", "7", "80", "85", "3", "255"}},
-    {"Pmax 30", {"210", "0", "1", "0", "100", "0", "30"}},
+    {"side wind", {"180", "-5", "4", "35", "95", "2", "250"}},
+    {"wind 18 at 90", {"210", "0", "18", "90", "100", "0", "260"}},
+    {"height -30", {"210", "-30", "3", "20", "100", "0", "260"}},
+    {"Pmax 20", {"210", "0", "1", "0", "100", "0", "20"}},
+    {"long shot", {"480", "10", "-6", "60", "80", "-3", "300"}},
 };
 
 // Keeps the rows alive so that nothing is optimised away.
@@ -69,8 +73,17 @@ int main(int argc, char** argv) {
         for (const Case& c : kCases) std::printf("%s\n", c.name);
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--batch-cases") == 0) {
+        for (const Case& c : kCases) {
+            for (std::size_t i = 0; i < c.texts.size(); ++i) {
+                std::printf("%.*s%c", static_cast<int>(c.texts[i].size()), c.texts[i].data(),
+                            i + 1 < c.texts.size() ? '\t' : '\n');
+            }
+        }
+        return 0;
+    }
     if (argc != 1) {
-        std::fprintf(stderr, "usage: quib-bench-calc [--runs N [--case K] | --cases]\n");
+        std::fprintf(stderr, "usage: quib-bench-calc [--runs N [--case K] | --cases | --batch-cases]\n");
         return 2;
     }
 

@@ -3,7 +3,8 @@
 # unit tests natively, the same unit tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a bounded fuzzing run, both Windows cross
 # builds and their release packages, a second package build that must give
-# the same bytes, and the end-to-end tests of quib.exe under Wine in a virtual
+# the same bytes, the Windows quib-calc.exe's rows against the native ones,
+# and the end-to-end tests of quib.exe under Wine in a virtual
 # X server (one of them starts quib.exe unzipped from the win64 package).
 #
 #   scripts/test.sh            everything
@@ -51,6 +52,10 @@ fi
 
 step "release package: a second build elsewhere gives the same bytes"
 bash tests/package/reproducible.sh build/mingw-x86_64 || status=1
+
+step "the Windows quib-calc.exe under Wine gives the native quib-calc's rows"
+python3 tests/calc-across-builds/compare_rows.py build/mingw-x86_64/tools/quib-calc/quib-calc.exe \
+  build/native/tools/quib-calc/quib-calc build/calc-across-builds || status=1
 
 step "unit and end-to-end tests"
 ctest --preset native || status=1

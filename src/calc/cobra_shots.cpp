@@ -3,8 +3,8 @@
 // power with a part-power search on a gauge of 10 in steps of 0.25.
 #include <cmath>
 
-#include "calc/exact_trig.h"
 #include "calc/shot_calculators.h"
+#include "calc/wind_angle_trig.h"
 
 namespace quib::calc {
 namespace {
@@ -25,10 +25,10 @@ constexpr CobraClub kClubs[] = {
 
 bool CalcCobra(const ShotInputs& in, ShotRows& rows) {
     ShotRun run(rows);
-    const double theta = (in.WindAngle / 180) * kPi;
+    const WindAngleTrig trig = TrigOfWindAngle(in.WindAngle);
     const double w = std::fabs(in.Wind);
-    const double s = ExactSin(theta) * 0.9;
-    const double u = ExactCos(theta) * (-1);
+    const double s = trig.Sin * 0.9;
+    const double u = trig.Cos * (-1);
 
     // Corrections: only the wind's magnitude enters; it adds ten percent
     // per unit.

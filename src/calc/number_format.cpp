@@ -1,36 +1,15 @@
 #include "calc/number_format.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "calc/number_format_detail.h"
+#include "calc/significant_digits.h"
 
 namespace quib::calc {
 namespace {
 
 constexpr const char* kNotFinite = "----";
-
-// A positive finite magnitude as its 15 significant digits: the value is
-// 0.d1 d2 ... d15 times ten to the power `point`.
-struct Digits15 {
-    char digit[15];
-    int point;
-};
-
-Digits15 SignificantDigits(double magnitude) {
-    char text[32];
-    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
-    const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
-    Digits15 d{};
-    d.digit[0] = text[0];
-    for (int i = 1; i < 15; ++i) d.digit[i] = text[i + 1];
-    const char* e = text + 17;  // the sign after the 'e'
-    int exponent = 0;
-    for (const char* p = e + 1; p < end; ++p) exponent = exponent * 10 + (*p - '0');
-    d.point = (*e == '-' ? -exponent : exponent) + 1;
-    return d;
-}
 
 // Writes the magnitude rounded to `decimals` places from its 15 significant
 // digits, halves away from zero: integer digits (at least one), then "." and

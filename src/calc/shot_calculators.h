@@ -74,7 +74,7 @@ private:
 };
 
 // The part-power search: the first i of 0, 1, ..., 40 for which
-// start + step * i reaches `full`, or -1 when none does.
+// start + step * i reaches `full`, or -1 when none does. step > 0.
 int FirstFullStep(double start, double step, double full);
 
 // Each returns true when it wrote all its rows.

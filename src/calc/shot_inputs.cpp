@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/exact_trig.h"
 #include "calc/number_parse.h"
+#include "calc/wind_angle_trig.h"
 
 namespace quib::calc {
 namespace {
@@ -35,9 +35,10 @@ ShotInputs ReadInputs(const InputTexts& texts, bool angleMode) {
 
     in.WindAbs = std::fabs(in.Wind);
     if (in.Distance == 0) in.Distance = 210;
-    in.WindAlong = ExactSin(((90 - in.WindAngle) / 180) * kPi) * in.Wind;
+    const WindAngleTrig trig = TrigOfWindAngle(in.WindAngle);
+    in.WindAlong = trig.SinComplement * in.Wind;
     if (in.Ground == 0) in.Ground = 100;
-    in.WindSide = ExactSin((in.WindAngle / 180) * kPi) * in.WindAbs;
+    in.WindSide = trig.Sin * in.WindAbs;
     in.HeightEff = in.Height;
     if (in.Pmax == 0) in.Pmax = 250;
     if (in.Height < 0) in.HeightEff = (in.Height * 2) / 3;

@@ -31,10 +31,19 @@ void ShotRows::MarkUnwritten() {
 }
 
 int FirstFullStep(double start, double step, double full) {
-    for (int i = 0; i <= 40; ++i) {
-        if (start + step * i >= full) return i;
-    }
-    return -1;
+    // start + step * i never falls as i grows (each operation rounds
+    // monotonically), so whether it reaches `full` changes once at most:
+    // the first step is found from an estimate and a check of its
+    // neighbours instead of a walk through all of them.
+    const auto reaches = [&](int i) { return start + step * i >= full; };
+    if (!reaches(40)) return -1;
+    if (reaches(0)) return 0;
+    // Here start < full and step > 0, so the estimate lies above 0.
+    const double estimate = (full - start) / step;
+    int i = estimate < 40 ? static_cast<int>(estimate) : 40;
+    while (!reaches(i)) ++i;
+    while (i > 0 && reaches(i - 1)) --i;
+    return i;
 }
 
 }  // namespace quib::calc

@@ -59,10 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quib::fuzz::CheckAgainstStandardConversion(text);
     quib::fuzz::CheckAgainstStandardConversion(folded);
     quib::fuzz::CheckRoundingRoads(n.value);
+    quib::fuzz::CheckSignificantDigits(n.value);
     if (size >= sizeof(double)) {
         double raw = 0;
         std::memcpy(&raw, data, sizeof raw);
         quib::fuzz::CheckRoundingRoads(raw);
+        quib::fuzz::CheckSignificantDigits(raw);
     }
 
     // Folding never grows the text and is done in one go.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "calc/number_format_detail.h"
 #include "calc/number_parse.h"
 #include "calc/number_parse_detail.h"
+#include "calc/significant_digits.h"
 
 namespace quib::fuzz {
 
@@ -66,6 +68,20 @@ inline void CheckAgainstStandardConversion(std::string_view text) {
         return;
     }
     CheckRoad(result.ec == std::errc{} && parsed.fits && parsed.value == reference);
+}
+
+// The 15 significant digits the formats start from are the ones the
+// standard conversion's correctly rounded "%.14e" gives.
+inline void CheckSignificantDigits(double value) {
+    if (!std::isfinite(value) || value == 0) return;
+    const double magnitude = std::fabs(value);
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+    int exponent = 0;
+    for (const char* p = text + 18; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    if (text[17] == '-') exponent = -exponent;
+    const calc::Digits15 d = calc::SignificantDigits(magnitude);
+    CheckRoad(d.digit[0] == text[0] && std::memcmp(d.digit + 1, text + 2, 14) == 0 && d.point == exponent + 1);
 }
 
 // Where the quick rounding road answers, the digit-by-digit one agrees.

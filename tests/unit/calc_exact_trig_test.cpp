@@ -6,6 +6,7 @@
 
 #include "calc/exact_trig.h"
 #include "calc/shot_inputs.h"
+#include "calc/wind_angle_trig.h"
 
 namespace {
 
@@ -42,6 +43,19 @@ TEST(ExactTrig, StaysWithinOneUlpOfTheRuntimeOverAGrid) {
         const double x = ((k / 10000.0) / 180) * quib::kPi;
         EXPECT_LE(std::fabs(ExactSin(x) - std::sin(x)), std::nextafter(std::sin(x), 2.0) - std::sin(x)) << x;
         EXPECT_LE(std::fabs(ExactCos(x) - std::cos(x)), std::nextafter(std::cos(x), 2.0) - std::cos(x)) << x;
+    }
+}
+
+// The kept values of the last angle are those computed anew, whether the
+// angle repeats, alternates or changes only in its sign.
+TEST(WindAngleTrig, KeptValuesAreTheComputedOnes) {
+    for (const double angle : {35.0, 35.0, 0.0, -0.0, -0.0, 0.0, 90.0, 35.0, 90.0, 90.0, 27.5, 0.1, 0.1, 89.9}) {
+        const double theta = (angle / 180) * quib::kPi;
+        const WindAngleTrig trig = TrigOfWindAngle(angle);
+        EXPECT_EQ(std::signbit(trig.Sin), std::signbit(ExactSin(theta))) << angle;
+        EXPECT_EQ(trig.Sin, ExactSin(theta)) << angle;
+        EXPECT_EQ(trig.Cos, ExactCos(theta)) << angle;
+        EXPECT_EQ(trig.SinComplement, ExactSin(((90 - angle) / 180) * quib::kPi)) << angle;
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -290,3 +292,31 @@ TEST(RunShots, TinyPmaxOverflowsInsteadOfPrintingInfinity) {
 }
 
 }  // namespace
+
+// The search finds what a walk through all 41 steps finds, also where a
+// start lands on a step exactly or beside it, and for every gauge in use.
+TEST(FirstFullStep, FindsWhatAWalkThroughEveryStepFinds) {
+    const auto walk = [](double start, double step, double full) {
+        for (int i = 0; i <= 40; ++i) {
+            if (start + step * i >= full) return i;
+        }
+        return -1;
+    };
+    std::mt19937_64 random(0x5eed'0041);
+    struct Gauge {
+        double step, full;
+    };
+    for (const Gauge g : {Gauge{2.5, 100}, Gauge{25, 1000}, Gauge{0.25, 10}}) {
+        std::vector<double> starts = {0, -0.0, g.full, -g.full, 1e300, -1e300, INFINITY, -INFINITY, NAN};
+        for (int k = -45; k <= 45; ++k) {
+            const double onStep = g.full - g.step * k;
+            starts.insert(starts.end(), {onStep, std::nextafter(onStep, -INFINITY), std::nextafter(onStep, INFINITY)});
+        }
+        std::uniform_real_distribution<double> near(-2 * g.full, 2 * g.full);
+        for (int n = 0; n < 20000; ++n) starts.push_back(near(random));
+        for (const double start : starts) {
+            EXPECT_EQ(FirstFullStep(start, g.step, g.full), walk(start, g.step, g.full))
+                << std::hexfloat << start << " step " << g.step;
+        }
+    }
+}
