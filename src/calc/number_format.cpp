@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "calc/number_format_detail.h"
 #include "calc/significant_digits.h"
@@ -63,24 +64,36 @@ void WritePair(unsigned n, char* out) {
     out[1] = kDigitPairs[2 * n + 1];
 }
 
-// The decimal digits of a whole number, two at a time from the right.
-char* WriteWhole(std::uint64_t n, char* out) {
-    int count = 1;
-    for (std::uint64_t limit = 10; count < 20 && n >= limit; limit *= 10) ++count;
-    char* const end = out + count;
+// The digits of a whole number of units, two at a time from the right, with
+// "." before the last two when there are two decimals: written backwards so
+// that it ends just before `end`; returns where it starts.
+char* WriteUnitsBackward(std::uint64_t units, int decimals, char* end) {
     char* p = end;
+    std::uint64_t n = units;
+    if (decimals == 2) {
+        p -= 2;
+        WritePair(static_cast<unsigned>(n % 100), p);
+        *--p = '.';
+        n /= 100;
+    }
     while (n >= 100) {
         p -= 2;
         WritePair(static_cast<unsigned>(n % 100), p);
         n /= 100;
     }
     if (n >= 10) {
-        WritePair(static_cast<unsigned>(n), p - 2);
+        p -= 2;
+        WritePair(static_cast<unsigned>(n), p);
     } else {
-        p[-1] = static_cast<char>('0' + n);
+        *--p = static_cast<char>('0' + n);
     }
-    return end;
+    return p;
 }
+
+// The longest text of the quick road, "-" and 12 digits "." 2 digits, fits
+// this many characters, which it is moved by at once.
+constexpr std::size_t kQuickChars = 24;
+static_assert(kQuickChars <= kFixed2MaxChars);
 
 }  // namespace
 
@@ -91,28 +104,27 @@ namespace detail {
 // itself, so when the scaled value's fraction is further than 1e-14 of it
 // from one half, the 15-digit form rounds to the same whole number of units.
 bool WriteRoundedQuick(double value, int decimals, bool emptyForZero, char* const start, std::size_t& size) {
-    char* out = start;
     const double magnitude = std::fabs(value);
-    const double scale = decimals == 2 ? 100.0 : 1.0;
     if (!(magnitude < 1e12)) return false;
     // Below 2^53 the truncation is exact and is the floor.
-    const double scaled = magnitude * scale;
-    const std::uint64_t whole = static_cast<std::uint64_t>(scaled);
+    const double scaled = decimals == 2 ? magnitude * 100 : magnitude;
+    const std::int64_t whole = static_cast<std::int64_t>(scaled);
     const double fraction = scaled - static_cast<double>(whole);
     const double margin = scaled * 1e-14;
     if (!(fraction < 0.5 - margin || fraction > 0.5 + margin)) return false;
-    const std::uint64_t units = whole + (fraction > 0.5 ? 1 : 0);
-    size = 0;
-    if (units == 0 && emptyForZero) return true;
-    if (value < 0 && units != 0) *out++ = '-';
-    if (decimals == 0) {
-        size = static_cast<std::size_t>(WriteWhole(units, out) - start);
+    const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (units == 0 && emptyForZero) {
+        size = 0;
         return true;
     }
-    out = WriteWhole(units / 100, out);
-    *out++ = '.';
-    WritePair(static_cast<unsigned>(units % 100), out);
-    size = static_cast<std::size_t>(out + 2 - start);
+    // Composed right-aligned in a scratch buffer, then moved in one piece of
+    // fixed size (`start` holds kFixed2MaxChars).
+    char scratch[2 * kQuickChars];
+    char* const end = scratch + kQuickChars;
+    char* text = WriteUnitsBackward(units, decimals, end);
+    if (value < 0 && units != 0) *--text = '-';
+    std::memcpy(start, text, kQuickChars);
+    size = static_cast<std::size_t>(end - text);
     return true;
 }
 
