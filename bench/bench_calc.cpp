@@ -40,6 +40,14 @@ const std::vector<Case> kCases = {
     {"long shot", {"480", "10", "-6", "60", "80", "-3", "300"}},
 };
 
+// One recalculation as the main window performs it: into the rows it keeps,
+// whose buffers are reused.
+void Recalculate(const InputTexts& texts, const quib::Settings& settings, quib::calc::RowTexts& rows) {
+    quib::calc::RowTextsSink sink(rows);
+    quib::calc::RunShots(quib::calc::ReadInputs(texts, settings.AngleMode), settings.TomaFormula, settings.BsFormula,
+                         sink);
+}
+
 // Keeps the rows alive so that nothing is optimised away.
 std::size_t Sink(const quib::calc::RowTexts& rows) {
     std::size_t n = 0;
@@ -52,6 +60,7 @@ std::size_t Sink(const quib::calc::RowTexts& rows) {
 int main(int argc, char** argv) {
     const quib::Settings settings = quib::StartSettings();
     std::size_t checksum = 0;
+    quib::calc::RowTexts rows;
 
     if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--runs") == 0) {
         const long runs = std::strtol(argv[2], nullptr, 10);
@@ -65,7 +74,8 @@ int main(int argc, char** argv) {
         }
         for (long i = 0; i < runs; ++i) {
             const long k = only >= 0 ? only : i % static_cast<long>(kCases.size());
-            checksum += Sink(quib::calc::Recalculate(kCases[static_cast<std::size_t>(k)].texts, settings));
+            Recalculate(kCases[static_cast<std::size_t>(k)].texts, settings, rows);
+            checksum += Sink(rows);
         }
         return checksum == 1 ? 1 : 0;
     }
@@ -93,7 +103,10 @@ int main(int argc, char** argv) {
         double best = 1e300;
         for (int rep = 0; rep < 5; ++rep) {
             const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kRuns; ++i) checksum += Sink(quib::calc::Recalculate(c.texts, settings));
+            for (int i = 0; i < kRuns; ++i) {
+                Recalculate(c.texts, settings, rows);
+                checksum += Sink(rows);
+            }
             const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
             if (elapsed.count() / kRuns < best) best = elapsed.count() / kRuns;
         }

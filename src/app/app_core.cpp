@@ -216,7 +216,8 @@ void AppCore::SetBox(int textNumber, std::string text) {
 void AppCore::Recalculate() {
     calc::InputTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = inputs_[i];
-    shell_.ShowRows(calc::Recalculate(texts, settings_));
+    calc::Recalculate(texts, settings_, rows_);
+    shell_.ShowRows(rows_);
 }
 
 void AppCore::BoxEdited(int textNumber, std::string_view text) {

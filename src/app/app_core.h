@@ -111,6 +111,7 @@ private:
     Settings settings_;
     std::array<std::string, mainform::kInputCount> inputs_;
     options::OptionsDialogState options_;
+    calc::RowTexts rows_;  // the last rows shown, whose buffers each recalculation reuses
     overlay::FollowSchedule follow_;
     settings::SavedSettings saved_;  // what is kept between runs
     settings::SaveSchedule saveSchedule_;

@@ -1,9 +1,11 @@
 #include "calc/calc_command.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "base/version.h"
+#include "calc/number_format.h"
 #include "calc/result_rows.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
@@ -35,15 +37,22 @@ struct Choices {
     bool angleMode = true;
 };
 
-// Collects a recalculation's rows, which arrive family by family, and
-// keeps their buffers from one batch line to the next.
+// Collects a recalculation's rows, which arrive family by family (a row a
+// calculator did not write comes last), in buffers of their own: copied
+// once in, once out.
 class RowCollector final : public RowSink {
 public:
-    void SetRow(std::size_t row, std::string_view text) override { rows_[row].assign(text); }
-    const std::string& operator[](std::size_t row) const { return rows_[row]; }
+    void SetRow(std::size_t row, std::string_view text) override {
+        std::memcpy(text_[row], text.data(), text.size());
+        size_[row] = text.size();
+    }
+    std::string_view operator[](std::size_t row) const { return {text_[row], size_[row]}; }
 
 private:
-    std::array<std::string, kRowCount> rows_;
+    // The longest row: label, "0.00" text, space, "0.00" text.
+    static constexpr std::size_t kMaxRowChars = kLabelLength + 2 * kFixed2MaxChars + 1;
+    char text_[kRowCount][kMaxRowChars];
+    std::size_t size_[kRowCount] = {};
 };
 
 class Output {
@@ -111,9 +120,18 @@ bool BatchLine(std::string_view line, const Choices& choices, RowCollector& rows
     }
     if (fields != texts.size()) return false;
     Calculate(texts, choices, rows);
+    // The line is laid out in the buffer's own memory: one resize, then each
+    // row and its separator copied in.
+    std::size_t length = 0;
+    for (std::size_t row = 0; row < kRowCount; ++row) length += rows[row].size() + 1;
+    const std::size_t lineStart = out.size();
+    out.resize(lineStart + length);
+    char* p = out.data() + lineStart;
     for (std::size_t row = 0; row < kRowCount; ++row) {
-        out += rows[row];
-        out += row + 1 < kRowCount ? '\t' : '\n';
+        const std::string_view text = rows[row];
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+        *p++ = row + 1 < kRowCount ? '\t' : '\n';
     }
     return true;
 }

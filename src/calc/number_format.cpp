@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "calc/number_format_detail.h"
 #include "calc/significant_digits.h"
@@ -54,79 +53,9 @@ char* WriteRoundedDigits(double magnitude, int decimals, char* out, bool& nonzer
     return out;
 }
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void WritePair(unsigned n, char* out) {
-    out[0] = kDigitPairs[2 * n];
-    out[1] = kDigitPairs[2 * n + 1];
-}
-
-// The digits of a whole number of units, two at a time from the right, with
-// "." before the last two when there are two decimals: written backwards so
-// that it ends just before `end`; returns where it starts.
-char* WriteUnitsBackward(std::uint64_t units, int decimals, char* end) {
-    char* p = end;
-    std::uint64_t n = units;
-    if (decimals == 2) {
-        p -= 2;
-        WritePair(static_cast<unsigned>(n % 100), p);
-        *--p = '.';
-        n /= 100;
-    }
-    while (n >= 100) {
-        p -= 2;
-        WritePair(static_cast<unsigned>(n % 100), p);
-        n /= 100;
-    }
-    if (n >= 10) {
-        p -= 2;
-        WritePair(static_cast<unsigned>(n), p);
-    } else {
-        *--p = static_cast<char>('0' + n);
-    }
-    return p;
-}
-
-// The longest text of the quick road, "-" and 12 digits "." 2 digits, fits
-// this many characters, which it is moved by at once.
-constexpr std::size_t kQuickChars = 24;
-static_assert(kQuickChars <= kFixed2MaxChars);
-
 }  // namespace
 
 namespace detail {
-
-// Rounding to 15 significant digits moves a value by at most 5e-15 of
-// itself, and scaling it to units of the last decimal adds at most 2^-53 of
-// itself, so when the scaled value's fraction is further than 1e-14 of it
-// from one half, the 15-digit form rounds to the same whole number of units.
-bool WriteRoundedQuick(double value, int decimals, bool emptyForZero, char* const start, std::size_t& size) {
-    const double magnitude = std::fabs(value);
-    if (!(magnitude < 1e12)) return false;
-    // Below 2^53 the truncation is exact and is the floor.
-    const double scaled = decimals == 2 ? magnitude * 100 : magnitude;
-    const std::int64_t whole = static_cast<std::int64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);
-    const double margin = scaled * 1e-14;
-    if (!(fraction < 0.5 - margin || fraction > 0.5 + margin)) return false;
-    const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (units == 0 && emptyForZero) {
-        size = 0;
-        return true;
-    }
-    // Composed right-aligned in a scratch buffer, then moved in one piece of
-    // fixed size (`start` holds kFixed2MaxChars).
-    char scratch[2 * kQuickChars];
-    char* const end = scratch + kQuickChars;
-    char* text = WriteUnitsBackward(units, decimals, end);
-    if (value < 0 && units != 0) *--text = '-';
-    std::memcpy(start, text, kQuickChars);
-    size = static_cast<std::size_t>(end - text);
-    return true;
-}
 
 std::size_t WriteRoundedByDigits(double value, int decimals, bool emptyForZero, char* const out) {
     // Leave room for the sign, which is known only once the digits are.

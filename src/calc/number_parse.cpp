@@ -342,7 +342,9 @@ std::string FoldWideNumberCharacters(std::string_view text) {
 }  // namespace detail
 
 ParsedNumber ParseNumber(std::string_view text) {
-    // The common ASCII text goes without a copy.
+    // What the boxes nearly always hold takes the quick road at once (it
+    // takes only ASCII texts); the common ASCII text goes without a copy.
+    if (double value; ParsePlain(text, value)) return {value, true};
     if (!HasNonAscii(text)) return ParseAscii(text);
     return ParseAscii(detail::FoldWideNumberCharacters(text));
 }

@@ -34,4 +34,9 @@ RowTexts Recalculate(const InputTexts& texts, const Settings& settings) {
     return RunShots(ReadInputs(texts, settings.AngleMode), settings.TomaFormula, settings.BsFormula);
 }
 
+void Recalculate(const InputTexts& texts, const Settings& settings, RowTexts& rows) {
+    RowTextsSink sink(rows);
+    RunShots(ReadInputs(texts, settings.AngleMode), settings.TomaFormula, settings.BsFormula, sink);
+}
+
 }  // namespace quib::calc

@@ -19,4 +19,9 @@ RowTexts RunShots(const ShotInputs& in, int tomaFormula, int bsFormula);
 // BsFormula.
 RowTexts Recalculate(const InputTexts& texts, const Settings& settings);
 
+// The same into `rows`, whose texts keep their buffers from one
+// recalculation to the next: nothing is allocated once the rows have been
+// as long before.
+void Recalculate(const InputTexts& texts, const Settings& settings, RowTexts& rows);
+
 }  // namespace quib::calc

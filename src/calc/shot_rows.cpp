@@ -2,24 +2,36 @@
 #include <cstring>
 
 #include "calc/number_format.h"
+#include "calc/number_format_detail.h"
 #include "calc/shot_calculators.h"
 
 namespace quib::calc {
+namespace {
+
+// "0.00" of a finite value: the quick road, inlined here where nearly every
+// number takes it, else digit by digit.
+std::size_t WriteFinite(double value, char* out) {
+    if (std::size_t size = 0; detail::WriteRoundedQuick(value, 2, false, out, size)) return size;
+    return detail::WriteRoundedByDigits(value, 2, false, out);
+}
+
+}  // namespace
 
 bool ShotRows::Write(Row row, double correction, double power) {
     if (!std::isfinite(correction) || !std::isfinite(power)) return false;
-    char text[5 + kFixed2MaxChars + 1 + kFixed2MaxChars];
+    char text[kLabelLength + kFixed2MaxChars + 1 + kFixed2MaxChars];
     std::memcpy(text, kLabels[row].data(), kLabelLength);
     std::size_t size = kLabelLength;
-    size += WriteFixed2(correction, text + size);
+    size += WriteFinite(correction, text + size);
     text[size++] = ' ';
-    size += WriteFixed2(power, text + size);
+    size += WriteFinite(power, text + size);
     sink_.SetRow(row, std::string_view(text, size));
     written_ |= 1u << row;
     return true;
 }
 
 void ShotRows::MarkUnwritten() {
+    if (written_ == (1u << kRowCount) - 1) return;
     for (std::size_t row = 0; row < kRowCount; ++row) {
         if (Written(row)) continue;
         char text[kLabelLength + 4];
