@@ -8,6 +8,7 @@
 #   bash bench/overlay/overlay-bench.sh startup [--starts 20]                under 1 min
 #   bash bench/overlay/overlay-bench.sh topmost [--creations 300] [--hold 0.2] about 4 min
 #   bash bench/overlay/overlay-bench.sh gdi                                  under 1 min
+#   bash bench/overlay/overlay-bench.sh activation [--switches 40]           under 1 min
 #   bash bench/overlay/overlay-bench.sh all     [any of the options]
 #
 # Builds the programs in build/overlay-bench (mingw x86_64, Release), runs
@@ -16,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-[ $# -ge 1 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
 toolchain=$PWD/cmake/mingw-x86_64.cmake
 build=build/overlay-bench
 session=$PWD/build/overlay-bench-session

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What following the game window costs and how well it follows, under Wine.
 
-    python3 bench/overlay/overlay_bench.py BENCH [OPTIONS]     BENCH: cpu, latency, startup, topmost, gdi or all
+    python3 bench/overlay/overlay_bench.py BENCH [OPTIONS]     BENCH: cpu, latency, startup, topmost, gdi, activation or all
 
 Every bench prints this build beside a baseline, in one run:
 
@@ -37,6 +37,13 @@ Every bench prints this build beside a baseline, in one run:
   four overlays are above the game (or, if not, are a second later); raising through the topmost band
   (`--restack-through-band`) against HWND_TOPMOST alone
   (`--raise-topmost-only`).
+- activation [--switches N]: the keyboard focus moved by the driver between
+  the stand-in game window and Quib's main window N times (default 40), each
+  switch followed by 0.4 s of stillness so the second raise 100 ms later is
+  in; the overlays' window-system calls per switch (a raise is one
+  SetWindowPos for each shown overlay); against `--raise-for-each-overlay`,
+  where each of the four overlay windows asks for a raise when the program's
+  activation changes, as before the main window alone did.
 
 CPU times are the sum over the process's threads of the time on a CPU
 (/proc/PID/task/*/schedstat, nanoseconds), so small idle figures are not
@@ -447,8 +454,53 @@ def bench_gdi(driver, session, options):
         print(f"{when:<22} {total:4d} " + " ".join(f"{counts[name]:7d}" for name in GDI_TYPES))
 
 
+# --------------------------------------------------------------- activation --
+
+AFTER_SWITCH = 0.4  # the second raise comes 100 ms after the last request
+
+
+def measure_activation(driver, session, args, switches):
+    """Overlay window-system calls per activation switch, and how many
+    switches really changed the foreground window."""
+    d = driver
+    with Run(driver, session) as run:
+        game = run.game()
+        pid, overlays, counters = run.quib(args)
+        main = d.windows(quibtest.QuibMain.WINDOW_CLASS, "", pid)[0]["hwnd"]
+        button = d.item(main, quibtest.QuibMain.COMMAND1)
+        d.set_focus(button)
+        time.sleep(STARTED)
+        calls0 = d.send(counters, COUNTERS_MESSAGE, 0)
+        switched = 0
+        for i in range(switches):
+            target, root = (game, game) if i % 2 == 0 else (button, main)
+            d.set_focus(target)
+            try:
+                quibtest.wait_until(lambda: d.foreground() == root, timeout=2, message="the foreground switched")
+                switched += 1
+            except AssertionError:
+                pass
+            time.sleep(AFTER_SWITCH)
+        calls = d.send(counters, COUNTERS_MESSAGE, 0) - calls0
+        shown = sum(d.info(hwnd)["window"]["visible"] for hwnd in overlays.values())
+    return calls / switches, shown, switched
+
+
+def bench_activation(driver, session, options):
+    n = options.switches
+    print(f"Activation: the keyboard focus moved {n} times between the stand-in game window and Quib's main window, "
+          f"{AFTER_SWITCH:g} s apart; the overlays' window-system calls per switch (a raise: one SetWindowPos for "
+          f"each shown overlay; the second raise 100 ms after the last request included).")
+    header = f"{'build':<34} {'calls/switch':>12} {'raises/switch':>13} {'switched':>9}"
+    print(header)
+    print("-" * len(header))
+    for label, args in (("this build", []), ("old: each overlay asks for a raise", ["--raise-for-each-overlay"])):
+        calls, shown, switched = measure_activation(driver, session, args, n)
+        print(f"{label:<34} {calls:12.2f} {calls / shown if shown else 0:13.2f} {switched:>4d}/{n:<4d}", flush=True)
+
+
 BENCHES = {"cpu": bench_cpu, "latency": bench_latency, "startup": bench_startup, "topmost": bench_topmost,
-           "gdi": bench_gdi}
+           "gdi": bench_gdi, "activation": bench_activation}
 
 
 def main():
@@ -461,6 +513,7 @@ def main():
     parser.add_argument("--starts", type=int, default=20, help="startup: starts of each program (20)")
     parser.add_argument("--creations", type=int, default=300, help="topmost: game windows created a line (300)")
     parser.add_argument("--hold", type=float, default=0.2, help="topmost: seconds each game window is kept (0.2)")
+    parser.add_argument("--switches", type=int, default=40, help="activation: focus switches a line (40)")
     options = parser.parse_args()
 
     session = quibtest.Session.get()
