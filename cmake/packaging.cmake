@@ -15,8 +15,9 @@
 #   userguide (docs/ with the pages and the pictures). A folder gets an entry
 #   of its own once for every component with files in it, so each folder
 #   belongs to one component.
-# - Entry times. Every entry carries the time of the last commit
-#   (SOURCE_DATE_EPOCH, taken from git unless it is set), written in UTC.
+# - Entry times. Every entry carries the time of the sources, written in UTC:
+#   SOURCE_DATE_EPOCH when it is set, else the last commit's time, else (an
+#   archive of the sources without .git) the newest source file's time.
 # - Entry owner. The zip records the owner's user and group ids; they are 0
 #   when cpack runs as root or under fakeroot (scripts/package.sh sees to it).
 #
@@ -77,4 +78,5 @@ set(CPACK_ARCHIVE_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-stage.cmake)
 # Read by package-stage.cmake.
 set(CPACK_QUIB_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_QUIB_BINARY_DIR ${PROJECT_BINARY_DIR})
 include(CPack)

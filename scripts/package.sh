@@ -9,7 +9,8 @@
 # Each target builds in a fresh folder (build/package-x86_64,
 # build/package-i686), so nothing of an earlier build or an edited cache gets
 # in. The zips are reproducible (see cmake/packaging.cmake): their entries
-# carry the last commit's time and owner 0, so the package step runs as root
+# carry the sources' time (SOURCE_DATE_EPOCH, else the last commit's, else
+# the newest source file's) and owner 0, so the package step runs as root
 # or, for anyone else, under fakeroot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +33,8 @@ as_owner_0=()
 
 bash scripts/setup.sh
 
-if ! git diff --quiet HEAD -- 2>/dev/null; then
+# Only a git checkout of its own has a last commit to differ from.
+if [ -e .git ] && ! git diff --quiet HEAD -- 2>/dev/null; then
   echo "package: note: the working tree differs from the last commit; these packages match no commit"
 fi
 

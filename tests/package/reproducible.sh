@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The x86_64 release package is reproducible: a second build from a fresh
-# clone, in another folder, later, in another time zone and locale and, when
-# run as root, as another user (nobody), gives byte-identical quib.exe,
-# quib-calc.exe and zip. Prints the SHA-256 of both zips.
+# The x86_64 release package is reproducible: a second build from an archive
+# of the sources without .git (as distributions build), in another folder,
+# later, in another time zone and locale and, when run as root, as another
+# user (nobody), gives byte-identical quib.exe, quib-calc.exe and zip. The
+# first build takes its entry times from the git history, the second from its
+# files' times. Prints the SHA-256 of both zips.
 #
 #   tests/package/reproducible.sh [BUILD_DIR]
 #
 # The first build is BUILD_DIR (default build/mingw-x86_64, the preset's
 # folder), brought up to date and packaged; the second is scripts/package.sh
-# in a clone of the last commit with the working tree's changes to tracked
-# files applied (files not yet added to git are not in it).
+# in `git archive` of the last commit unpacked, with the working tree's
+# changes to tracked files applied (files not yet added to git are not in
+# it) and, as an archive of those sources would have them, the commit's time
+# on every file.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 repo=$PWD
@@ -17,24 +21,25 @@ first=${1:-build/mingw-x86_64}
 jobs=$(nproc 2>/dev/null || echo 2)
 as_owner_0=()
 [ "$(id -u)" -eq 0 ] || as_owner_0=(fakeroot)
-# Both builds take the entry times from the last commit.
+# Neither build is told its entry time: each finds it in its sources.
 unset SOURCE_DATE_EPOCH
 
 echo "reproducible: first build in $first"
 [ -f "$first/CMakeCache.txt" ] || cmake --preset mingw-x86_64 -B "$first" >/dev/null
 cmake --build "$first" -j "$jobs" >/dev/null
-"${as_owner_0[@]}" cmake --build "$first" --target package >/dev/null
-
 tmp=$(mktemp -d /tmp/quib-reproducible.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
+"${as_owner_0[@]}" cmake --build "$first" --target package >"$tmp/first.log" 2>&1 ||
+  { cat "$tmp/first.log" >&2; echo "reproducible: packaging the first build failed" >&2; exit 1; }
 second=$tmp/another/folder/quib
-# No hard links: the clone may change owner below.
-git clone -q --no-hardlinks "$repo" "$second"
-git -C "$second" checkout -q --detach "$(git rev-parse HEAD)"
+mkdir -p "$second"
+git archive --format=tar HEAD | tar -x -C "$second"
+[ ! -e "$second/.git" ] || { echo "reproducible: the archive holds a .git" >&2; exit 1; }
 git diff --binary HEAD -- >"$tmp/changes.diff"
 if [ -s "$tmp/changes.diff" ]; then
   echo "reproducible: the second build also gets the working tree's changes to tracked files"
-  git -C "$second" apply --whitespace=nowarn "$tmp/changes.diff"
+  (cd "$second" && git apply --whitespace=nowarn "$tmp/changes.diff")
+  find "$second" -exec touch -h -d "@$(git log -1 --format=%ct)" -- {} +
 fi
 mkdir -p "$tmp/home" "$tmp/out"
 as_other_user=()
@@ -48,6 +53,19 @@ echo "reproducible: second build in $second/build/package-x86_64${as_other_user:
   { cat "$tmp/second.log" >&2; echo "reproducible: the second build failed" >&2; exit 1; }
 
 status=0
+# Each build took its entry time the way it was meant to, or the test would
+# compare something else than it says.
+entry_time() {
+  local build=$1 log=$2 want=$3 line
+  line=$(grep -o 'Zip entry time: .*' "$log" | tail -n 1)
+  echo "reproducible: $build build: ${line:-no entry time reported}"
+  case $line in
+    *"from $want") ;;
+    *) echo "reproducible: the $build build should take its entry time from $want" >&2; status=1 ;;
+  esac
+}
+entry_time first "$tmp/first.log" "the last commit"
+entry_time second "$tmp/second.log" "the newest source file"
 compare() {
   local what=$1 a=$2 b=$3 sum_a sum_b
   sum_a=$(sha256sum <"$a" | cut -d' ' -f1)
