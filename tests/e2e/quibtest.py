@@ -190,12 +190,6 @@ class Session:
                 return int(entry)
         raise AssertionError(f"no Linux process runs {exe} in {self.values['WINEPREFIX']}")
 
-    def end_session(self):
-        """Ends the Windows session as a logoff does (`wineboot --end-session`):
-        every program with a window gets WM_QUERYENDSESSION and WM_ENDSESSION
-        and is then ended, without WM_DESTROY."""
-        self.run([self.wine, "wineboot", "--end-session"], timeout=60)
-
     def run(self, args, **kwargs):
         """Runs a Linux command (xdotool, import, ...) on the session's display."""
         kwargs.setdefault("check", True)
