@@ -160,13 +160,13 @@ LoadOutcome SettingsStore::Load() {
     std::string bytes;
     const ReadStatus status = ReadWhole(path_, bytes);
     if (status == ReadStatus::Missing) return outcome;
-    ParseResult parsed;
-    if (status == ReadStatus::Read) parsed = Parse(bytes);
     if (status == ReadStatus::Failed) {
         leaveFileAlone_ = true;
         outcome.report.result = LoadResult::LeftAlone;
         return outcome;
     }
+    ParseResult parsed;
+    if (status == ReadStatus::Read) parsed = Parse(bytes);
     if (status == ReadStatus::TooLarge || parsed.verdict != FileVerdict::Ok) {
         outcome.report.asideName = SetAside();
         outcome.report.result = outcome.report.asideName.empty() ? LoadResult::LeftAlone : LoadResult::SetAside;
