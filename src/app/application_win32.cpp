@@ -155,15 +155,16 @@ void Application::AimHooks() {
     if (gameHooks_) gameHooks_->Follow(reinterpret_cast<HWND>(core_->FollowedGame()));
 }
 
-// Shut-down: the overlays, the options dialog and the About box go, then
-// both hotkeys are released while the main window still exists.
 std::optional<Point> Application::MainWindowCorner() const {
     if (const std::optional<POINT> resting = main_->RestingCorner()) return Point{resting->x, resting->y};
     return std::nullopt;
 }
 
+// The process ends after this without a close: only what is kept matters.
 void Application::OnSessionEnding() { core_->SessionEnding(MainWindowCorner()); }
 
+// Shut-down: the overlays, the options dialog and the About box go, then
+// both hotkeys are released while the main window still exists.
 void Application::OnClosing() {
     core_->Closing(MainWindowCorner());  // where the window stands now, wherever it was put
     gameHooks_.reset();

@@ -1,7 +1,8 @@
 """Caps Lock and F9 as a player uses them with the game window focused: Caps
 Lock hides and shows the overlays, F9 measures the wind on the protractor and
 every row follows; posted hotkey messages with other ids; both keys released
-when Quib exits; a key another program holds is told once at start-up.
+when Quib exits; a key another program holds is told once at start-up; a
+key chosen in the options dialog works at once and the old one is let go.
 
 Real key presses come from the X server (xdotool) while the game window has
 the X keyboard focus: Wine delivers them to a global hotkey only then. Every
@@ -15,7 +16,13 @@ import quibtest
 from quibtest import QuibMain, calc_rows, scaled, wait_for_value, wait_until, WM_CLOSE, WM_HOTKEY
 
 VK_CAPITAL = 0x14
-VK_F9 = 0x78
+VK_F7, VK_F8, VK_F9 = 0x76, 0x77, 0x78
+# The options dialog's show/hide key field, and what it sends.
+TOGGLE_FIELD = 1070
+HKM_SETHOTKEY = 0x0401
+WM_COMMAND = 0x0111
+EN_CHANGE = 0x0300
+BM_CLICK = 0x00F5
 GAME_POSITION = (100, 100)
 OVERLAY_TITLES = {"風角図", "ゲージ図", "地場図", "マス定規"}
 # Once nothing has changed for 5 s, the follow timer ticks once a second.
@@ -223,6 +230,23 @@ class HotkeyTest(quibtest.E2ETestCase):
         self.driver.set_cursor(*self.spot(30, -30))
         self.press("F9")
         wait_until(lambda: quib.box_text(4) != "0", message="F9 measured")
+    def test_a_key_chosen_in_the_options_works_at_once_and_the_old_one_is_let_go(self):
+        quib = self.start_quib_with_overlays()
+        self.driver.post(quib.control(QuibMain.COMMAND1), BM_CLICK)
+        dialog = wait_until(lambda: next((w["hwnd"] for w in self.driver.windows("QuibOptions", "", quib.pid)
+                                          if w["visible"]), None), message="the options dialog")
+        field = self.driver.item(dialog, TOGGLE_FIELD)
+        # Twice, so the key moves from where start-up put it and back again.
+        for vk, key, old_vk in ((VK_F8, "F8", VK_CAPITAL), (VK_F7, "F7", VK_F8)):
+            with self.subTest(key=key):
+                # What the field sends when it takes the key.
+                self.driver.send(field, HKM_SETHOTKEY, vk)
+                self.driver.send(dialog, WM_COMMAND, (EN_CHANGE << 16) | TOGGLE_FIELD, field)
+                self.assertTrue(self.driver.call("registerhotkey", DRIVER_CAPS_ID, old_vk)["registered"],
+                                "the old key still held by Quib")
+                self.driver.call("unregisterhotkey", DRIVER_CAPS_ID)
+                self.assert_caps_lock_hides_then_shows_overlays(quib, key=key)
+
 
 if __name__ == "__main__":
     quibtest.main()
