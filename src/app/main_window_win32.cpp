@@ -67,11 +67,10 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
                                   this);
     if (hwnd == nullptr) return;
 
-    CreateControls();
+    // The font first, so each control is made with it: giving it to all of
+    // them afterwards would lay out and invalidate every control twice.
     font_ = win32::CreateUiFont(hwnd);
-    win32::ApplyFont(hwnd, font_.get());
-    tips_.emplace(instance, hwnd, font_.get());
-    tips_->AddAll(mainform::kMainTips);
+    CreateControls();
 }
 
 // The class goes before its small icon does, so no window of it can show a
@@ -86,9 +85,12 @@ MainWindow::~MainWindow() {
 HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
                              const TwipsRect& r, int id) {
     const std::wstring wide = win32::Widen(text);
-    return ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left), PxY(r.top),
-                             PxX(r.width), PxY(r.height), window_.get(),
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    HWND child = ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left),
+                                   PxY(r.top), PxX(r.width), PxY(r.height), window_.get(),
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    // No redraw: the window is not shown yet and paints everything then.
+    if (child) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    return child;
 }
 
 void MainWindow::CreateControls() {
@@ -144,6 +146,12 @@ void MainWindow::HideTip() {
 void MainWindow::Show(int showCommand) {
     ::ShowWindow(window_.get(), showCommand);
     ::UpdateWindow(window_.get());
+    // The tips are no part of the first picture: made once it is on the
+    // screen, still before the first message, so no hover can come sooner.
+    if (!tips_ && window_) {
+        tips_.emplace(instance_, window_.get(), font_.get());
+        tips_->AddAll(mainform::kMainTips);
+    }
 }
 
 // A timer the window system refuses (it has run out of them) leaves the
