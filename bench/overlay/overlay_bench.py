@@ -25,7 +25,10 @@ Every bench prints this build beside a baseline, in one run:
   against `--poll`.
 - startup [--starts N]: quib.exe against the stand-in game window, from the
   start request to a visible main window, N starts each (default 20),
-  interleaved.
+  interleaved; then, as times here swing with the host's load, the requests
+  each program makes to the wineserver from its start until its main window
+  turns visible, counted in the trace of a private wineserver (on a copy of
+  the prefix), one start each after a warm-up.
 - gdi: the GDI objects Quib's own code holds (made through gdi32 and not
   deleted, counted in quib-bench.exe's import table) after start-up, while
   the options dialog is open, while the About box is open and once both are
@@ -54,8 +57,12 @@ QUIB_WIN_BUILD_DIR. bench/overlay/overlay-bench.sh builds and runs it.
 
 import argparse
 import random
+import re
+import shutil
 import statistics
+import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -345,6 +352,65 @@ def bench_startup(driver, session, options):
     ratio = statistics.median(times["quib.exe"]) / statistics.median(times["game-window.exe"])
     print(f"ratio of the medians, quib.exe / game-window.exe: {ratio:.2f}")
     print(f"quib.exe size: {quibtest.quib_exe().stat().st_size} bytes")
+    requests = {name: requests_until_visible(session, program) for name, program, _ in programs}
+    print("Wineserver requests from the start to the main window turning visible:",
+          ", ".join(f"{name} {count}" for name, count in requests.items()),
+          f"(ratio {requests['quib.exe'] / requests['game-window.exe']:.2f})")
+
+
+# The reply that shows a top-level window's new style: neither child nor
+# popup, and visible.
+STYLE_REPLY = re.compile(r"^([0-9a-f]{4}): set_window_pos\(\) = 0 \{ new_style=([0-9a-f]{8})")
+REQUEST = re.compile(r"^([0-9a-f]{4}): [a-z_]+\( ")
+FIRST_THREAD = re.compile(r"^([0-9a-f]{4}): init_first_thread\(")
+WS_CHILD, WS_POPUP, WS_VISIBLE = 0x40000000, 0x80000000, 0x10000000
+
+
+def requests_until_visible(session, program):
+    """Requests of the program's first thread to a private wineserver, traced,
+    from its first until the reply that makes its main window visible."""
+    server = session.values["WINESERVER"]
+    with tempfile.TemporaryDirectory(prefix="quib-requests-") as scratch:
+        prefix = Path(scratch) / "prefix"
+        shutil.copytree(session.values["WINEPREFIX"], prefix, symlinks=True)
+        env = dict(session.env, WINEPREFIX=str(prefix))
+        trace_path = Path(scratch) / "trace"
+        with open(trace_path, "wb") as trace:
+            traced = subprocess.Popen([server, "-f", "-d1", "-p"], stdout=trace, stderr=trace, env=env)
+        try:
+            counts = []
+            for _ in range(2):  # the first start boots the copied prefix's services
+                start = trace_path.stat().st_size
+                started = subprocess.Popen([session.wine, quibtest.wine_path(program)], env=env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(5 * STARTED)
+                started.kill()
+                started.wait()
+                with open(trace_path, "rb") as trace:
+                    trace.seek(start)
+                    counts.append(count_until_visible(trace.read().decode("utf-8", "replace")))
+        finally:
+            subprocess.run([server, "-k"], env=env, check=False)
+            traced.wait(timeout=30)
+    return counts[-1]
+
+
+def count_until_visible(trace):
+    thread, count = None, 0
+    for line in trace.splitlines():
+        if thread is None:
+            first = FIRST_THREAD.match(line)
+            if first:
+                thread = first.group(1)
+            continue
+        if REQUEST.match(line) and line.startswith(thread):
+            count += 1
+        reply = STYLE_REPLY.match(line)
+        if reply and reply.group(1) == thread:
+            style = int(reply.group(2), 16)
+            if style & WS_VISIBLE and not style & (WS_CHILD | WS_POPUP):
+                return count + 1  # with the first thread's own init request
+    return None
 
 
 # ------------------------------------------------------------------ topmost --
