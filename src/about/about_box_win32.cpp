@@ -17,7 +17,8 @@ namespace quib::about {
 namespace {
 
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+// Topmost: shown, it stays above the overlays, which are topmost too.
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
 
 // Layout in twips: the picture at its natural size in pixels on the left,
 // the texts in a column on its right, a separator, and the two buttons at

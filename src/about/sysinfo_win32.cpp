@@ -102,7 +102,7 @@ void StartSysInfo(HWND owner) {
     };
     const SysInfoServices services{RegistryLookup(std::move(registry)), FileExists, StartProgram};
     if (about::StartSysInfo(services).started) return;
-    win32::MessageBoxOver(owner, kSysInfoUnavailable, kAppTitle, MB_OK);
+    win32::MessageBoxOver(owner, kSysInfoUnavailable, kAppTitle, MB_OK | MB_TOPMOST);
 }
 
 }  // namespace quib::about

@@ -53,6 +53,7 @@ AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
 // or the whole group's when that was applied to it last.
 void AppCore::Start(const settings::SavedSettings& saved) {
     saved_ = saved;
+    if (saved_.topmost) shell_.SetMainTopmost(true);
     InitInputs();
 }
 
@@ -247,25 +248,45 @@ void AppCore::Toggle(Form form) {
 
 void AppCore::OverlaysCovered() { Apply(follow_.OnRaiseRequested(shell_.Now())); }
 
+namespace {
+
+// Bottom to top: a message box is answered first, the About box may be opened
+// from the options dialog.
+constexpr std::array<OwnWindow, 4> kAboveOverlays{OwnWindow::Main, OwnWindow::Options, OwnWindow::About,
+                                                  OwnWindow::MessageBoxes};
+
+}  // namespace
+
 void AppCore::OverlayLost() { Apply(follow_.OnSettingsChanged(shell_.Now())); }
 
 overlay::GameSighting AppCore::SeeGame() { return shell_.SeeGame(follow_.GameToObserve()); }
 
 // What the follow schedule asks: the overlays placed from the game window
 // with the player's shifts, or hidden; raised after the placement; the timer
-// at the period it wants.
+// at the period it wants. Overlays that come up or are raised end above
+// every window, so Quib's own windows the player works in are put back
+// above them: the dialogs and message boxes while shown, the main window
+// when the player keeps it on top.
 void AppCore::Apply(const overlay::FollowStep& step) {
+    bool cameUp = false;
     switch (step.action) {
         case overlay::OverlayAction::Place:
             shell_.ShowOverlaysAt(overlay::PlaceOverlays(step.rect, settings_.OverlayAdjusts));
+            cameUp = !overlaysUp_;
+            overlaysUp_ = true;
             break;
         case overlay::OverlayAction::Hide:
             shell_.HideOverlays();
+            overlaysUp_ = false;
             break;
         case overlay::OverlayAction::None:
             break;
     }
     if (step.raise) shell_.RaiseOverlays();
+    if (step.raise || cameUp) {
+        const std::span<const OwnWindow> above(kAboveOverlays);
+        shell_.RaiseAboveOverlays(saved_.topmost ? above : above.subspan(1));
+    }
     shell_.SetFollowTimer(step.timerMs);
 }
 
@@ -299,8 +320,53 @@ void AppCore::Hotkey(std::uint64_t id, Point cursor) {
 
 const options::OptionsDialogState& AppCore::OptionsLoaded() {
     options_ = options::LoadOptionsDialog(settings_);
+    options_.topmost = saved_.topmost;
     ShowKeysInOptions();
     return options_;
+}
+
+// Taken off, the main window may lie under the overlays until the next raise;
+// put on, it goes above them at once.
+void AppCore::TopmostChosen(bool topmost) {
+    options_.topmost = topmost;
+    if (topmost != saved_.topmost) {
+        saved_.topmost = topmost;
+        shell_.SetMainTopmost(topmost);
+        // Taking the main window out of the topmost band takes the windows
+        // it owns along on some systems: the raise puts them back.
+        OverlaysCovered();
+        KeptChanged();
+    }
+    shell_.ShowOptions(options_);
+}
+
+void AppCore::ResetChosen() { ApplyScrollEffect(options::ResetChart(options_, settings_)); }
+
+// A text that is no number leaves everything as it was and the box shows the
+// value again; so does a number the row already holds (written as typed).
+void AppCore::RowTyped(int row, std::string_view text) {
+    const std::optional<std::int32_t> value = options::ReadTypedRowValue(row, text);
+    if (!value || *value == options_.rows[static_cast<std::size_t>(row)]) {
+        shell_.ShowOptions(options_);
+        return;
+    }
+    ScrollChanged(row, *value);
+}
+
+void AppCore::HelpRequested() {
+    const GuideOpening opening = shell_.OpenGuide();
+    if (!opening.found)
+        shell_.TellPlayer(GuideMissingMessage(opening.path));
+    else if (!opening.opened)
+        shell_.TellPlayer(GuideNotOpenedMessage(opening.path));
+}
+
+std::string GuideMissingMessage(std::string_view path) {
+    return "ガイドが見つかりません。次のファイルを探しました:\n" + std::string(path);
+}
+
+std::string GuideNotOpenedMessage(std::string_view path) {
+    return "ガイドを開けませんでした。次のファイルを直接開いてください:\n" + std::string(path);
 }
 
 void AppCore::ChartChosen(int chart) {
@@ -311,7 +377,10 @@ void AppCore::ChartChosen(int chart) {
 // A shift places the shown overlays again at once; a transparency
 // re-styles the overlays it belongs to.
 void AppCore::ScrollChanged(int row, std::int32_t value) {
-    const options::ScrollEffect effect = options::ChangeScroll(options_, settings_, row, value);
+    ApplyScrollEffect(options::ChangeScroll(options_, settings_, row, value));
+}
+
+void AppCore::ApplyScrollEffect(const options::ScrollEffect& effect) {
     shell_.ShowOptions(options_);
     if (effect.replaceOverlays) Apply(follow_.OnSettingsChanged(shell_.Now()));
     for (const options::OverlayRestyle& restyle : effect.restyles)

@@ -73,6 +73,15 @@ public:
     void AngleConventionChosen(int index);
     // The options dialog's own About button.
     void AboutToggled();
+    // "初期値に戻す": the chosen chart back to its start values.
+    void ResetChosen();
+    // The player typed this text into row `row`'s box and left it or pressed
+    // Enter.
+    void RowTyped(int row, std::string_view text);
+    // "常に手前に表示" checked or cleared.
+    void TopmostChosen(bool topmost);
+    // F1 in the main window or the options dialog.
+    void HelpRequested();
     // A hotkey field of the options dialog holds a new key (hotkey control
     // word: virtual key in the low byte, modifier flags above).
     void HotkeyChosen(int id, std::uint16_t key);
@@ -106,6 +115,7 @@ private:
     void ShowKeysInOptions();
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
+    void ApplyScrollEffect(const options::ScrollEffect& effect);
 
     Shell& shell_;
     Settings settings_;
@@ -120,6 +130,11 @@ private:
     // Whether the window system holds each hotkey for us; a key another
     // program held at start is not ours until it is chosen again.
     std::array<bool, 2> hotkeyHeld_{true, true};
+    bool overlaysUp_ = false;  // the overlays were last placed, not hidden
 };
+
+// Told when F1 finds no guide, or the system cannot open it.
+std::string GuideMissingMessage(std::string_view path);
+std::string GuideNotOpenedMessage(std::string_view path);
 
 }  // namespace quib::app

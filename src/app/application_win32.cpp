@@ -1,6 +1,7 @@
 #include "app/application_win32.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <array>
 #include <optional>
@@ -22,6 +23,44 @@ constexpr const char* kNoMainWindow = "Quib のメイン ウィンドウを作�
 // The one conversion from a kept key to what RegisterHotKey takes.
 hotkey::HotkeyBindingKey Binding(settings::Hotkey key) {
     return {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
+}
+
+// The guide the package puts beside quib.exe.
+constexpr const wchar_t* kGuideRelativePath = L"docs\\guide-ja.html";
+
+// To the top of the topmost band, above the overlays raised before.
+void PutOnTop(HWND window) {
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+// The message boxes this thread shows now.
+std::vector<HWND> ShownMessageBoxes() {
+    std::vector<HWND> boxes;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[16] = {};
+            if (::IsWindowVisible(window) && ::GetClassNameW(window, name, 16) && std::wstring_view(name) == L"#32770")
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&boxes));
+    return boxes;
+}
+
+std::wstring ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
 
 Point CursorPosition() {
@@ -97,10 +136,23 @@ void Application::HideTips() {
 // Tab and Shift+Tab between the controls, Enter without a beep, and Esc
 // closing the options dialog and the About box.
 bool Application::PumpDialogMessage(MSG& msg) {
+    if (IsHelpKey(msg)) {
+        core_->HelpRequested();
+        return true;
+    }
     if (main_ && main_->Exists() && ::IsDialogMessageW(main_->Handle(), &msg)) return true;
     if (optionsDialog_ && optionsDialog_->IsLoaded() && ::IsDialogMessageW(optionsDialog_->Handle(), &msg)) return true;
     if (about_ && about_->IsLoaded() && ::IsDialogMessageW(about_->Handle(), &msg)) return true;
     return false;
+}
+
+// A hotkey field takes F1 as a key like any other.
+bool Application::IsHelpKey(const MSG& msg) const {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_F1 || !msg.hwnd) return false;
+    const HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
+    if (main_ && main_->Exists() && root == main_->Handle()) return true;
+    return optionsDialog_ && optionsDialog_->IsLoaded() && root == optionsDialog_->Handle() &&
+           !optionsDialog_->IsHotkeyField(msg.hwnd);
 }
 
 void Application::OnInputChanged(int textNumber) { core_->BoxEdited(textNumber, main_->Text(textNumber)); }
@@ -182,6 +234,9 @@ void Application::BsFormulaChosen(int index) { core_->BsFormulaChosen(index); }
 void Application::AngleConventionChosen(int index) { core_->AngleConventionChosen(index); }
 void Application::AboutToggled() { core_->AboutToggled(); }
 void Application::HotkeyChosen(int id, std::uint16_t key) { core_->HotkeyChosen(id, key); }
+void Application::ResetChosen() { core_->ResetChosen(); }
+void Application::RowTyped(int row, std::string_view text) { core_->RowTyped(row, text); }
+void Application::TopmostChosen(bool topmost) { core_->TopmostChosen(topmost); }
 
 void Application::ShowBoxText(int textNumber, std::string_view text) {
     if (main_ && main_->Exists()) main_->SetText(textNumber, text);
@@ -207,6 +262,44 @@ void Application::RaiseOverlays() {
     if (overlays_) overlays_->Raise();
 }
 
+void Application::RaiseAboveOverlays(std::span<const app::OwnWindow> windows) {
+    for (const app::OwnWindow window : windows) {
+        switch (window) {
+            case app::OwnWindow::Main:
+                if (main_ && main_->Exists() && ::IsWindowVisible(main_->Handle())) PutOnTop(main_->Handle());
+                break;
+            case app::OwnWindow::Options:
+                if (optionsDialog_ && optionsDialog_->IsVisible()) PutOnTop(optionsDialog_->Handle());
+                break;
+            case app::OwnWindow::About:
+                if (about_ && about_->IsVisible()) PutOnTop(about_->Handle());
+                break;
+            case app::OwnWindow::MessageBoxes:
+                for (HWND box : ShownMessageBoxes()) PutOnTop(box);
+                break;
+        }
+    }
+}
+
+void Application::SetMainTopmost(bool topmost) {
+    if (main_ && main_->Exists())
+        ::SetWindowPos(main_->Handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+app::GuideOpening Application::OpenGuide() {
+    const std::wstring path = ProgramFolder() + kGuideRelativePath;
+    app::GuideOpening opening;
+    opening.path = win32::Narrow(path);
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    opening.found = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (!opening.found) return opening;
+    const HINSTANCE result =
+        ::ShellExecuteW(main_ ? main_->Handle() : nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    opening.opened = reinterpret_cast<INT_PTR>(result) > 32;
+    return opening;
+}
+
 overlay::Millis Application::Now() { return static_cast<overlay::Millis>(::GetTickCount64()); }
 
 overlay::GameSighting Application::SeeGame(overlay::WindowId known) { return overlay::SeeGameWindow(known); }
@@ -225,7 +318,7 @@ void Application::ShowOptions(const options::OptionsDialogState& state) {
 }
 
 void Application::TellPlayer(std::string_view message) {
-    win32::MessageBoxOver(main_ ? main_->Handle() : nullptr, message, kAppTitle, MB_OK | MB_ICONWARNING);
+    win32::MessageBoxOver(main_ ? main_->Handle() : nullptr, message, kAppTitle, MB_OK | MB_ICONWARNING | MB_TOPMOST);
 }
 
 bool Application::ChangeHotkey(int id, settings::Hotkey key) {

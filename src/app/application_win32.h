@@ -57,6 +57,8 @@ public:
 private:
     bool PumpDialogMessage(MSG& msg);
     void HideTips();
+    // F1 pressed in the main window or the options dialog.
+    bool IsHelpKey(const MSG& msg) const;
 
     // MainWindowEvents
     void OnInputChanged(int textNumber) override;
@@ -94,6 +96,9 @@ private:
     void AngleConventionChosen(int index) override;
     void AboutToggled() override;
     void HotkeyChosen(int id, std::uint16_t key) override;
+    void ResetChosen() override;
+    void RowTyped(int row, std::string_view text) override;
+    void TopmostChosen(bool topmost) override;
 
     // app::Shell
     void ShowBoxText(int textNumber, std::string_view text) override;
@@ -102,6 +107,9 @@ private:
     void HideOverlays() override;
     void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) override;
     void RaiseOverlays() override;
+    void RaiseAboveOverlays(std::span<const app::OwnWindow> windows) override;
+    void SetMainTopmost(bool topmost) override;
+    app::GuideOpening OpenGuide() override;
     overlay::Millis Now() override;
     overlay::GameSighting SeeGame(overlay::WindowId known) override;
     void SetFollowTimer(int periodMs) override;

@@ -4,6 +4,8 @@
 // with a recording fake.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "base/settings.h"
@@ -18,6 +20,17 @@ namespace quib::app {
 
 // The two windows the main window's buttons show and hide.
 enum class Form { Options, About };
+
+// Quib's own windows that can be put above the overlays. Message boxes are
+// all that this program shows at the moment.
+enum class OwnWindow { Main, Options, About, MessageBoxes };
+
+// What became of a request to open the guide.
+struct GuideOpening {
+    std::string path;     // where the guide was looked for (UTF-8)
+    bool found = false;   // a file is there
+    bool opened = false;  // and the system opened it
+};
 
 class Shell {
 public:
@@ -36,6 +49,15 @@ public:
     virtual void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) = 0;
     // Puts the shown overlays back on top of every other window now.
     virtual void RaiseOverlays() = 0;
+    // Puts those of these windows that are shown above the overlays, in this
+    // order (the last ends on top).
+    virtual void RaiseAboveOverlays(std::span<const OwnWindow> windows) = 0;
+    // The main window stays above every window that is not topmost, or
+    // stacks like any other window again.
+    virtual void SetMainTopmost(bool topmost) = 0;
+    // Opens the guide beside the program with the program the system opens
+    // such files with.
+    virtual GuideOpening OpenGuide() = 0;
 
     // Monotonic milliseconds.
     virtual overlay::Millis Now() = 0;

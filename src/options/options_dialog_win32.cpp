@@ -15,7 +15,8 @@ namespace {
 // A fixed dialog frame with a close box: no sizing border, no minimise or
 // maximise box.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+// Topmost: shown, it stays above the overlays, which are topmost too.
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
 
 // Each list may be this much taller than designed before it touches the
 // control below it (the last list: the bottom of the client area).
@@ -26,10 +27,13 @@ constexpr int kDropDownPixels = 160;
 
 // The two buttons that hide the dialog and toggle the About box lie right of
 // the client area: out of sight, but reachable with Tab and the keyboard.
-constexpr TwipsRect kHideButtonPos{1680, 120, 735, 375};
-constexpr TwipsRect kAboutButtonPos{1680, 600, 735, 375};
+constexpr TwipsRect kHideButtonPos{1860, 120, 735, 375};
+constexpr TwipsRect kAboutButtonPos{1860, 600, 735, 375};
 constexpr const char* kHideButtonCaption = "閉じる";
 constexpr const char* kAboutButtonCaption = "著作";
+
+// Room for any number a row takes, with blanks and a sign.
+constexpr int kTypedTextLimit = 12;
 
 
 }  // namespace
@@ -95,9 +99,8 @@ void OptionsDialog::FillList(int id, std::span<const char* const> items) {
 }
 
 void OptionsDialog::CreateControls() {
-    // Creation order is the tab order: the lists and scroll bars top to
-    // bottom, then the two out-of-sight buttons. The read-only boxes are
-    // skipped by Tab.
+    // Creation order is the tab order: the controls top to bottom, then the
+    // two out-of-sight buttons.
     constexpr DWORD kListStyle = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
     auto createList = [&](int id, TwipsRect pos, std::span<const char* const> items) {
         pos.height += kDropDownPixels * twipsY_;  // the field keeps its own height
@@ -108,8 +111,9 @@ void OptionsDialog::CreateControls() {
     createList(kChartListId, kChartListPos, kChartItems);
     for (int row = 0; row < kRowCount; ++row) {
         CreateChild(WC_STATICW, kRowLabels[row], SS_LEFT, 0, kRowLabelPos[row], kFirstRowLabelId + row);
-        boxes_[row] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kRowBoxPos[row],
+        boxes_[row] = CreateChild(WC_EDITW, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kRowBoxPos[row],
                                   kFirstRowBoxId + row);
+        ::SendMessageW(boxes_[row], EM_SETLIMITTEXT, kTypedTextLimit, 0);
         scrolls_[row] = CreateChild(WC_SCROLLBARW, "", WS_TABSTOP | SBS_HORZ, 0, kRowScrollPos[row],
                                     kFirstRowScrollId + row);
         const ScrollRange& range = kRowScrollRanges[row];
@@ -121,6 +125,7 @@ void OptionsDialog::CreateControls() {
         info.nPos = state_.rows[row];
         ::SetScrollInfo(scrolls_[row], SB_CTL, &info, FALSE);
     }
+    CreateChild(WC_BUTTONW, kResetCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kResetButtonPos, kResetButtonId);
     createList(kAngleConventionListId, kAngleConventionListPos, kAngleConventionItems);
     const TwipsRect separator{kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips - kSeparatorLeftTwips,
                               2 * twipsY_};
@@ -131,8 +136,10 @@ void OptionsDialog::CreateControls() {
         CreateChild(WC_STATICW, kHotkeyLabels[id], SS_LEFT, 0, kHotkeyLabelPos[id], kFirstHotkeyLabelId + id);
         hotkeyFields_[id] = CreateChild(HOTKEY_CLASSW, "", WS_TABSTOP, WS_EX_CLIENTEDGE, kHotkeyFieldPos[id],
                                         kFirstHotkeyFieldId + id);
+        ::SetWindowSubclass(hotkeyFields_[id], HotkeyFieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
         CreateChild(WC_STATICW, "", SS_LEFT, 0, kHotkeyNotePos[id], kFirstHotkeyNoteId + id);
     }
+    CreateChild(WC_BUTTONW, kTopmostCaption, WS_TABSTOP | BS_AUTOCHECKBOX, 0, kTopmostCheckPos, kTopmostCheckId);
     CreateChild(WC_BUTTONW, kHideButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kHideButtonPos, kHideButtonId);
     CreateChild(WC_BUTTONW, kAboutButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kAboutButtonPos, kAboutButtonId);
 }
@@ -152,13 +159,17 @@ void OptionsDialog::ShowState(const OptionsDialogState& state) {
     select(kAngleConventionListId, state_.angleConvention);
     select(kTomaFormulaListId, state_.tomaFormula);
     select(kBsFormulaListId, state_.bsFormula);
+    ::SendMessageW(::GetDlgItem(window_, kTopmostCheckId), BM_SETCHECK, state_.topmost ? BST_CHECKED : BST_UNCHECKED,
+                   0);
     ShowRows();
 }
 
-// Each row's box and scroll bar show the same value.
+// Each row's box and scroll bar show the same value; a box the player is
+// typing into keeps the text until it is left.
 void OptionsDialog::ShowRows() {
     for (int row = 0; row < kRowCount; ++row) {
-        win32::SetTextUtf8(boxes_[row], std::to_string(state_.rows[row]));
+        if (!::SendMessageW(boxes_[row], EM_GETMODIFY, 0, 0))
+            win32::SetTextUtf8(boxes_[row], std::to_string(state_.rows[row]));
         SCROLLINFO info{};
         info.cbSize = sizeof(info);
         info.fMask = SIF_POS;
@@ -206,6 +217,53 @@ void OptionsDialog::OnScroll(HWND bar, int request, int thumb) {
     host_.ScrollChanged(row, value);
 }
 
+bool OptionsDialog::IsHotkeyField(HWND window) const {
+    return window && std::find(hotkeyFields_.begin(), hotkeyFields_.end(), window) != hotkeyFields_.end();
+}
+
+int OptionsDialog::RowOfBox(HWND box) const {
+    const auto found = std::find(boxes_.begin(), boxes_.end(), box);
+    return found == boxes_.end() || !box ? -1 : static_cast<int>(found - boxes_.begin());
+}
+
+LRESULT CALLBACK OptionsDialog::HotkeyFieldProc(HWND field, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                DWORD_PTR dialog) {
+    auto* self = reinterpret_cast<OptionsDialog*>(dialog);
+    switch (msg) {
+        case WM_SETFOCUS:
+            self->hook_.Install(self->window_, ::GetDlgCtrlID(field));
+            break;
+        case WM_KILLFOCUS:
+            self->hook_.Remove();
+            break;
+        case WM_NCDESTROY:
+            self->hook_.Remove();
+            ::RemoveWindowSubclass(field, HotkeyFieldProc, 0);
+            break;
+        default:
+            break;
+    }
+    return ::DefSubclassProc(field, msg, wParam, lParam);
+}
+
+// A key the hook took: the field shows it as if it had read it itself, and
+// the host hears of it as of any key the field reads.
+void OptionsDialog::OnKeyTaken(int fieldId, std::uint16_t word) {
+    const int id = fieldId - kFirstHotkeyFieldId;
+    if (id < 0 || id >= kHotkeyRowCount || !hotkeyFields_[id]) return;
+    showing_ = true;
+    ::SendMessageW(hotkeyFields_[id], HKM_SETHOTKEY, word, 0);
+    showing_ = false;
+    host_.HotkeyChosen(id, word);
+}
+
+void OptionsDialog::CommitTypedRow(int row) {
+    HWND box = boxes_[row];
+    if (!::SendMessageW(box, EM_GETMODIFY, 0, 0)) return;
+    ::SendMessageW(box, EM_SETMODIFY, FALSE, 0);  // the value shown next is written over it
+    host_.RowTyped(row, win32::GetTextUtf8(box));
+}
+
 LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_COMMAND: {
@@ -224,6 +282,23 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 }
                 return 0;
             }
+            if (code == EN_KILLFOCUS && id >= kFirstRowBoxId && id < kFirstRowBoxId + kRowCount) {
+                CommitTypedRow(id - kFirstRowBoxId);
+                return 0;
+            }
+            // Enter in a row's box (the dialog keys send it as IDOK).
+            if (id == IDOK) {
+                if (const int row = RowOfBox(::GetFocus()); row >= 0) CommitTypedRow(row);
+                return 0;
+            }
+            if (code == BN_CLICKED && id == kResetButtonId) {
+                host_.ResetChosen();
+                return 0;
+            }
+            if (code == BN_CLICKED && id == kTopmostCheckId) {
+                host_.TopmostChosen(::SendMessageW(reinterpret_cast<HWND>(lParam), BM_GETCHECK, 0, 0) == BST_CHECKED);
+                return 0;
+            }
             if (code == BN_CLICKED && id == kHideButtonId) {
                 Hide();
                 return 0;
@@ -234,6 +309,9 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         }
+        case HotkeyFieldHook::kKeyTakenMessage:
+            OnKeyTaken(static_cast<int>(wParam), static_cast<std::uint16_t>(lParam));
+            return 0;
         case WM_HSCROLL:
             // The thumb position of the message is 16 bits; the ranges fit.
             OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
@@ -249,6 +327,7 @@ void OptionsDialog::HideTip() {
 }
 
 void OptionsDialog::OnUnloaded() {
+    hook_.Remove();
     tips_.reset();  // its window went with the dialog's
     boxes_ = {};
     scrolls_ = {};

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "options/hotkey_field_hook_win32.h"
 #include "options/options_layout.h"
 #include "options/options_rules.h"
 #include "win32/modeless_form_win32.h"
@@ -36,6 +37,12 @@ public:
     // the low byte, modifier flags above).
     virtual void HotkeyChosen(int id, std::uint16_t key) = 0;
     virtual void AboutToggled() = 0;
+    // "初期値に戻す" pressed.
+    virtual void ResetChosen() = 0;
+    // A row's box was typed into and then left or confirmed with Enter.
+    virtual void RowTyped(int row, std::string_view text) = 0;
+    // "常に手前に表示" checked or cleared.
+    virtual void TopmostChosen(bool topmost) = 0;
 
 protected:
     ~OptionsHost() = default;
@@ -56,6 +63,8 @@ public:
 
     // Takes away a tooltip that is shown, so it never stands over what is typed.
     void HideTip();
+    // One of the hotkey fields (where every key is a key, F1 too).
+    bool IsHotkeyField(HWND window) const;
 
     static constexpr const wchar_t* kClassName = L"QuibOptions";
 
@@ -71,6 +80,14 @@ private:
     void ShowRows();
     void OnListChosen(int id, int index);
     void OnScroll(HWND bar, int request, int thumb);
+    // The typed text of the row's box goes to the host, if the player
+    // changed it.
+    void CommitTypedRow(int row);
+    int RowOfBox(HWND box) const;
+    // The hotkey fields read the keyboard through the hook while focused.
+    static LRESULT CALLBACK HotkeyFieldProc(HWND field, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR dialog);
+    void OnKeyTaken(int fieldId, std::uint16_t word);
 
     OptionsHost& host_;
     OptionsDialogState state_;  // what is shown
@@ -79,6 +96,7 @@ private:
     std::array<HWND, kHotkeyRowCount> hotkeyFields_{};
     std::optional<win32::Tooltips> tips_;  // while loaded
     bool showing_ = false;  // the fields are being set from the state
+    HotkeyFieldHook hook_;
 };
 
 }  // namespace quib::options

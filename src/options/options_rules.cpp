@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "calc/number_format.h"
 #include "calc/number_parse.h"
@@ -97,6 +98,113 @@ ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row
         // Charts 1..4 are the overlays in their order.
         const auto overlay = static_cast<OverlayId>(state.chart - 1);
         effect.restyles.push_back({overlay, AdjustOf(overlay)});
+    }
+    return effect;
+}
+
+namespace {
+
+// Drops one leading character of `set` (UTF-8) from text; true when it did.
+bool TakeLeading(std::string_view& text, std::span<const std::string_view> set) {
+    for (std::string_view c : set) {
+        if (text.starts_with(c)) {
+            text.remove_prefix(c.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+void TrimBlanks(std::string_view& text) {
+    static constexpr std::array<std::string_view, 3> kBlanks{" ", "\t", "\u3000"};
+    while (TakeLeading(text, kBlanks)) {
+    }
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view c : kBlanks) {
+            if (text.ends_with(c)) {
+                text.remove_suffix(c.size());
+                trimmed = true;
+            }
+        }
+    }
+}
+
+// The digit 0..9 at the front of text, ASCII or full-width, taken off.
+std::optional<int> TakeDigit(std::string_view& text) {
+    if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+        const int digit = text.front() - '0';
+        text.remove_prefix(1);
+        return digit;
+    }
+    // U+FF10..U+FF19: EF BC 90..99.
+    if (text.size() >= 3 && text.substr(0, 2) == "\xEF\xBC" && static_cast<unsigned char>(text[2]) >= 0x90 &&
+        static_cast<unsigned char>(text[2]) <= 0x99) {
+        const int digit = static_cast<unsigned char>(text[2]) - 0x90;
+        text.remove_prefix(3);
+        return digit;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ReadTypedRowValue(int row, std::string_view text) {
+    if (row < 0 || row >= kRowCount) return std::nullopt;
+    TrimBlanks(text);
+    // '-', the full-width minus U+FF0D and the minus sign U+2212.
+    static constexpr std::array<std::string_view, 3> kMinus{"-", "\uFF0D", "\u2212"};
+    static constexpr std::array<std::string_view, 2> kPlus{"+", "\uFF0B"};
+    const bool negative = TakeLeading(text, kMinus);
+    if (!negative) TakeLeading(text, kPlus);
+    if (text.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    while (!text.empty()) {
+        const std::optional<int> digit = TakeDigit(text);
+        if (!digit) return std::nullopt;
+        // Far past every range already: more digits change nothing.
+        value = std::min<std::int64_t>(value * 10 + *digit, std::int64_t{1} << 40);
+    }
+    return ClampToRow(row, negative ? -value : value);
+}
+
+bool HookTakesKey(std::uint8_t virtualKey, std::uint8_t modifiers) {
+    // Virtual-key codes.
+    constexpr std::uint8_t kBack = 0x08, kTab = 0x09, kReturn = 0x0D, kShift = 0x10, kControl = 0x11, kMenu = 0x12,
+                           kEscape = 0x1B, kSpace = 0x20, kDelete = 0x2E, kLeftWin = 0x5B, kRightWin = 0x5C,
+                           kLeftShift = 0xA0, kRightMenu = 0xA5;
+    switch (virtualKey) {
+        case 0:
+        case kTab:
+        case kShift:
+        case kControl:
+        case kMenu:
+        case kLeftWin:
+        case kRightWin:
+            return false;
+        case kBack:
+        case kReturn:
+        case kEscape:
+        case kSpace:
+        case kDelete:
+            return (modifiers & 0x07) != 0;
+        default:
+            return virtualKey < kLeftShift || virtualKey > kRightMenu;
+    }
+}
+
+ScrollEffect ResetChart(OptionsDialogState& state, Settings& settings) {
+    ScrollEffect effect;
+    if (!IsChart(state.chart)) return effect;
+    const bool all = state.chart == static_cast<int>(kGroupAdjust);
+    for (std::size_t k = 0; k < kOverlayAdjustCount; ++k) {
+        if (all || k == static_cast<std::size_t>(state.chart)) settings.OverlayAdjusts[k] = OverlayAdjust{};
+    }
+    state.rows = RowsOf(settings.OverlayAdjusts[static_cast<std::size_t>(state.chart)]);
+    effect.replaceOverlays = true;
+    for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
+        const auto id = static_cast<OverlayId>(overlay);
+        if (all || AdjustOf(id) == static_cast<std::size_t>(state.chart)) effect.restyles.push_back({id, AdjustOf(id)});
     }
     return effect;
 }

@@ -30,6 +30,7 @@ struct OptionsDialogState {
     std::array<std::uint16_t, kHotkeyRowCount> hotkeys{};
     // Under each hotkey: empty, or which key was refused as taken.
     std::array<std::string, kHotkeyRowCount> hotkeyNotes{};
+    bool topmost = false;  // "常に手前に表示" checked
 
     friend bool operator==(const OptionsDialogState&, const OptionsDialogState&) = default;
 };
@@ -81,6 +82,25 @@ std::int32_t ScrollTarget(int row, std::int32_t current, ScrollRequest request, 
 // shows it and only its own field of the selected chart's record takes it. A shift re-places all overlays; a
 // transparency re-styles the chart's overlay, or all four with element 0.
 ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value);
+
+// A number the player typed into row `row`'s box: blanks around it, an
+// optional sign and decimal digits, ASCII or full-width (as a Japanese input
+// method types them), taken to the nearest end of the row's scroll range when
+// outside it. Nothing for any other text.
+std::optional<std::int32_t> ReadTypedRowValue(int row, std::string_view text);
+
+// "初期値に戻す": the selected chart's record back to its start values, or
+// every record with "全体図"; the rows show them. The overlays are placed
+// again and each overlay whose record was reset is re-styled with it. An
+// index outside the list resets nothing.
+ScrollEffect ResetChart(OptionsDialogState& state, Settings& settings);
+
+// While a hotkey field has the focus, whether the keyboard hook takes this
+// key (modifier flags as a hotkey control's: 1 Shift, 2 Ctrl, 4 Alt) for the
+// field. Left to the field and the dialog: the modifiers alone (they only
+// build a combination), the Windows keys, Tab (moves between the controls),
+// and Enter, Esc, Space, Backspace and Delete without a modifier.
+bool HookTakesKey(std::uint8_t virtualKey, std::uint8_t modifiers);
 
 // "トマ公式1".."トマ公式3": TomaFormula = index, then recalculate.
 ChoiceEffect ChooseTomaFormula(OptionsDialogState& state, Settings& settings, int index);

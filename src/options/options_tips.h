@@ -1,7 +1,7 @@
 // What the options dialog's tooltips say, one line of kOptionsTips a control:
 // which chart the rows edit, what transparency and the shifts mean, how each
-// wind-angle convention measures, the formulas in a few words and the two
-// hotkeys.
+// wind-angle convention measures, the formulas in a few words, the two
+// hotkeys, the reset button and keeping the main window on top.
 #pragma once
 
 #include <array>
@@ -21,13 +21,16 @@ inline constexpr std::string_view kChart =
 inline constexpr std::string_view kAlpha =
     "選んだ補助図の不透明度（0～255）。\n"
     "0 で見えなくなり、255 で透けずに表示されます（最初は 100）。\n"
-    "黒い部分はいつも透明です。";
+    "黒い部分はいつも透明です。\n"
+    "欄に数字を入力して Enter キーを押しても変えられます。";
 inline constexpr std::string_view kOffsetX =
     "選んだ補助図を左右にずらす量（ピクセル単位、-400～400）。\n"
-    "プラスで右へ、マイナスで左へ動きます。";
+    "プラスで右へ、マイナスで左へ動きます。\n"
+    "欄に数字を入力して Enter キーを押しても変えられます。";
 inline constexpr std::string_view kOffsetY =
     "選んだ補助図を上下にずらす量（ピクセル単位、-400～400）。\n"
-    "プラスで下へ、マイナスで上へ動きます。";
+    "プラスで下へ、マイナスで上へ動きます。\n"
+    "欄に数字を入力して Enter キーを押しても変えられます。";
 inline constexpr std::string_view kAngleConvention =
     "「風角」欄の角度の測り方。\n"
     "風角1: 打つ方向から測った角度。\n"
@@ -57,6 +60,13 @@ inline constexpr std::string_view kMeasureKey =
     "分度器上の点にマウスを合わせて押すと、「風角」と「風力」の\n"
     "欄に書き込みます。欄をクリックして、使いたいキーを押します。";
 
+inline constexpr std::string_view kReset =
+    "選んだ補助図の透明度と位置を最初の値（100、0、0）に戻します。\n"
+    "全体図を選んでいるときは、4 つの補助図すべてを戻します。";
+inline constexpr std::string_view kTopmost =
+    "メイン ウィンドウを、ゲームや補助図より\n"
+    "いつも手前に表示します（最初はオフ）。";
+
 }  // namespace tips
 
 inline constexpr std::array kOptionsTips{
@@ -67,11 +77,13 @@ inline constexpr std::array kOptionsTips{
     ControlTip{kFirstRowScrollId + kOffsetXRow, tips::kOffsetX},
     ControlTip{kFirstRowBoxId + kOffsetYRow, tips::kOffsetY},
     ControlTip{kFirstRowScrollId + kOffsetYRow, tips::kOffsetY},
+    ControlTip{kResetButtonId, tips::kReset},
     ControlTip{kAngleConventionListId, tips::kAngleConvention},
     ControlTip{kTomaFormulaListId, tips::kTomaFormula},
     ControlTip{kBsFormulaListId, tips::kBsFormula},
     ControlTip{kFirstHotkeyFieldId + 0, tips::kShowHideKey},
     ControlTip{kFirstHotkeyFieldId + 1, tips::kMeasureKey},
+    ControlTip{kTopmostCheckId, tips::kTopmost},
 };
 
 }  // namespace quib::options

@@ -24,8 +24,8 @@ struct Field {
 };
 
 // Indexed by FileLine::field, in the order a new file has them.
-constexpr std::array<Field, 27> kFields{{
-    {kMain, "pmax"}, {kMain, "x"}, {kMain, "y"},
+constexpr std::array<Field, 28> kFields{{
+    {kMain, "pmax"}, {kMain, "x"}, {kMain, "y"}, {kMain, "topmost"},
     {kOptions, "angle"}, {kOptions, "toma"}, {kOptions, "bs"},
     {kFirstOverlay + 0, "alpha"}, {kFirstOverlay + 0, "x"}, {kFirstOverlay + 0, "y"},
     {kFirstOverlay + 1, "alpha"}, {kFirstOverlay + 1, "x"}, {kFirstOverlay + 1, "y"}, {kFirstOverlay + 1, "shown"},
@@ -83,6 +83,7 @@ public:
                 if (name == "pmax") saved_.pmaxText = std::string(IsStorablePmaxText(value) ? value : kStartPmaxText);
                 if (name == "x") windowX_ = ReadCoordinate(value);
                 if (name == "y") windowY_ = ReadCoordinate(value);
+                if (name == "topmost") saved_.topmost = ParseInRange(value, 0, 1).value_or(0) == 1;
                 return;
             // The file numbers the choices from 1, as the options dialog shows them.
             case kOptions:
@@ -159,6 +160,7 @@ std::optional<std::string> FieldValue(const SavedSettings& saved, const Field& f
         case kMain:
             if (name == "pmax")
                 return std::string(IsStorablePmaxText(saved.pmaxText) ? Trim(saved.pmaxText) : kStartPmaxText);
+            if (name == "topmost") return saved.topmost ? "1" : "0";
             if (!saved.windowPosition) return std::nullopt;
             return std::to_string(name == "x" ? saved.windowPosition->x : saved.windowPosition->y);
         case kOptions:

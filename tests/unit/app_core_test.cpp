@@ -46,6 +46,18 @@ public:
         log.push_back("style" + std::to_string(overlay) + "=" + std::to_string(record.Alpha));
     }
     void RaiseOverlays() override { log.push_back("raise"); }
+    void RaiseAboveOverlays(std::span<const OwnWindow> windows) override {
+        static const char* const kNames[] = {"main", "options", "about", "boxes"};
+        std::string line = "above";
+        for (const OwnWindow w : windows) line += std::string(" ") + kNames[static_cast<int>(w)];
+        log.push_back(line);
+    }
+    void SetMainTopmost(bool topmost) override { log.push_back(topmost ? "topmost on" : "topmost off"); }
+    GuideOpening guide{"C:\\Quib\\docs\\guide-ja.html", true, true};
+    GuideOpening OpenGuide() override {
+        log.push_back("open guide");
+        return guide;
+    }
     std::vector<settings::SavedSettings> written;
     int saveTimerMs = overlay::kNoTimer;
     bool hotkeyFree = true;
@@ -80,6 +92,9 @@ public:
 };
 
 constexpr Rect kGame{100, 100, 908, 708};
+// Quib's windows put back above the overlays when the main window is not
+// kept on top.
+constexpr const char* kAboveOwn = "above options about boxes";
 
 // The rows the calculation core gives for the texts the boxes show.
 calc::RowTexts Expected(const RecordingShell& shell, const Settings& settings) {
@@ -115,7 +130,7 @@ TEST_F(AppSession, StartShowsStartTextsAndRowNamesThenStylesAndPlacesTheOverlays
     const std::vector<std::string> log = shell.Take();
     const std::vector<std::string> expected{"box1=210", "box2=0", "box3=1", "box4=0", "box5=100", "box6=0",
                                             "box7=260", "rows", "style0=100", "style1=100", "style2=100",
-                                            "style3=100", "place 805,597", "raise"};
+                                            "style3=100", "place 805,597", "raise", kAboveOwn};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(shell.rows, calc::PlaceholderRows());
 }
@@ -212,7 +227,7 @@ TEST_F(AppSession, CapsLockHidesAtOnceAndShowsAtOnceWhereTheGameIs) {
 
     shell.game.rect = {200, 150, 1008, 758};
     core.Hotkey(0, Point{});
-    EXPECT_EQ(shell.Take(), std::vector<std::string>{"place 905,647"});
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"place 905,647", kAboveOwn}));
     EXPECT_EQ(shell.timerMs, overlay::FollowSchedule::kFastPeriodMs);
     EXPECT_EQ(shell.rowUpdates, 1);  // hotkeys never touched the rows
 }
@@ -236,7 +251,7 @@ TEST_F(AppSession, TicksFollowTheGameAndAMinimizedGameHidesTheOverlays) {
     shell.now += 10;
     shell.game.minimized = false;
     core.Tick();
-    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"place 815,597", "raise"}));
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"place 815,597", "raise", kAboveOwn}));
 
     shell.now += 60000;  // long still: a wake-up every other second
     core.Tick();
@@ -256,7 +271,7 @@ TEST_F(AppSession, APmaxThatBreaksAFormulaShowsDashesOnThoseRowsOnly) {
 TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsRaiseTheOverlaysWhenShown) {
     shell.Take();
     core.ButtonClicked(201);
-    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options shown", "raise"}));
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options shown", "raise", kAboveOwn}));
     core.OptionsLoaded();
 
     core.ChartChosen(1);  // "風角図"
@@ -269,7 +284,92 @@ TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsRaiseTheOverlaysWhenShow
 
     core.ButtonClicked(201);
     core.ButtonClicked(202);
-    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options hidden", "about shown", "raise"}));
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options hidden", "about shown", "raise", kAboveOwn}));
+}
+
+TEST_F(AppSession, ResetAndTypedNumbersActOnTheOverlaysLikeTheScrollBars) {
+    core.OptionsLoaded();
+    core.ChartChosen(2);  // "ゲージ図"
+    core.ScrollChanged(0, 60);
+    core.ScrollChanged(1, 30);
+    core.ChartChosen(0);
+    core.ScrollChanged(2, -5);
+    shell.Take();
+
+    // A typed number beyond the row's range takes its end; a text that is no
+    // number, or the value the row holds, changes nothing and shows the row
+    // again.
+    core.RowTyped(0, " 300 ");
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "style0=255", "style1=255", "style2=255",
+                                                      "style3=255"}));
+    EXPECT_EQ(core.CurrentSettings().OverlayAdjusts[0].Alpha, 255);
+    for (const char* text : {"abc", "", "255"}) {
+        core.RowTyped(0, text);
+        EXPECT_EQ(shell.Take(), std::vector<std::string>{"options state"}) << text;
+    }
+    EXPECT_EQ(shell.optionsShown.rows[0], 255);
+
+    // "ゲージ図" alone back to its start values: its own overlay re-styled,
+    // the group's shift kept.
+    core.ChartChosen(2);
+    shell.Take();
+    core.ResetChosen();
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "place 805,592", "style1=100"}));
+    EXPECT_EQ(core.CurrentSettings().OverlayAdjusts[2], OverlayAdjust{});
+    EXPECT_EQ(core.CurrentSettings().OverlayAdjusts[0].OffsetY, -5);
+
+    // "全体図": every record back, all four re-styled.
+    core.ChartChosen(0);
+    shell.Take();
+    core.ResetChosen();
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "place 805,597", "style0=100", "style1=100",
+                                                      "style2=100", "style3=100"}));
+    EXPECT_EQ(core.CurrentSettings(), StartSettings(15, 15));
+    EXPECT_EQ(shell.optionsShown.rows, (std::array<std::int32_t, 3>{100, 0, 0}));
+    shell.now += 1000;
+    core.SaveDue();
+    EXPECT_EQ(shell.written.back().overlayAdjusts, OverlayAdjustArray{});
+}
+
+TEST_F(AppSession, KeptOnTopTheMainWindowIsPutAboveTheOverlaysAfterEveryRaise) {
+    core.OptionsLoaded();
+    shell.Take();
+    core.TopmostChosen(true);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"topmost on", "raise", "above main options about boxes",
+                                                      "options state"}));
+    EXPECT_TRUE(shell.optionsShown.topmost);
+    shell.now += 5000;
+    core.SaveDue();
+    EXPECT_TRUE(shell.written.back().topmost);
+
+    shell.now += 5000;
+    core.OverlaysCovered();  // the game activated
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"raise", "above main options about boxes"}));
+    core.Hotkey(0, Point{});
+    core.Hotkey(0, Point{});  // overlays hidden and shown again
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hide", "place 805,597", "above main options about boxes"}));
+
+    core.TopmostChosen(false);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"topmost off", "raise", kAboveOwn, "options state"}));
+    core.TopmostChosen(false);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"options state"});
+}
+
+TEST_F(AppSession, F1OpensTheGuideOrSaysWhereItWasLookedFor) {
+    shell.Take();
+    core.HelpRequested();
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"open guide"});
+
+    shell.guide.found = false;
+    shell.guide.opened = false;
+    core.HelpRequested();
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"open guide", "tell " + GuideMissingMessage(shell.guide.path)}));
+    EXPECT_NE(GuideMissingMessage(shell.guide.path).find("C:\\Quib\\docs\\guide-ja.html"), std::string::npos);
+
+    shell.guide.found = true;
+    core.HelpRequested();
+    EXPECT_EQ(shell.Take(),
+              (std::vector<std::string>{"open guide", "tell " + GuideNotOpenedMessage(shell.guide.path)}));
 }
 
 TEST_F(AppSession, TakenHotkeysAreToldOnceAndNothingWhenAllAreFree) {
@@ -314,6 +414,19 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     EXPECT_EQ(core.HotkeyKey(0), (settings::Hotkey{0x77, settings::kModCtrl}));
     EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0277);
     EXPECT_EQ(shell.rows, calc::PlaceholderRows());
+}
+
+TEST(AppKept, AMainWindowKeptOnTopIsMadeTopmostBeforeItShowsAndAboveTheFirstOverlays) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    settings::SavedSettings saved;
+    saved.topmost = true;
+    core.Start(saved);
+    core.StartOverlays();
+    const std::vector<std::string> log = shell.Take();
+    EXPECT_EQ(log.front(), "topmost on");
+    EXPECT_EQ(log.back(), "above main options about boxes");
+    EXPECT_TRUE(core.OptionsLoaded().topmost);
 }
 
 TEST(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtExit) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,95 @@ TEST(OptionsLayout, RowsCaptionedByTheFieldTheyEdit) {
     EXPECT_STREQ(kRowLabels[kOffsetYRow], "縦位置");
     EXPECT_EQ(settings.OverlayAdjusts[0].OffsetY, 7);
     EXPECT_STREQ(kRowLabels[kAlphaRow], "透明度");
+}
+
+struct TypedCase {
+    int row;
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+TEST(OptionsTyped, NumbersInEitherWidthAreTakenAndClampedToTheRowsRange) {
+    const TypedCase cases[] = {
+        {kAlphaRow, "60", 60},
+        {kAlphaRow, "  0060\t", 60},
+        {kAlphaRow, "+7", 7},
+        {kAlphaRow, "300", 255},
+        {kAlphaRow, "-1", 0},
+        {kAlphaRow, "99999999999999999999999", 255},
+        {kOffsetXRow, "-400", -400},
+        {kOffsetXRow, "-401", -400},
+        {kOffsetYRow, "401", 400},
+        {kOffsetYRow, "\uFF0D\uFF11\uFF12", -12},  // full-width minus and digits
+        {kOffsetYRow, "\u3000\uFF13\uFF10\u3000", 30},
+        {kOffsetYRow, "\u22125", -5},
+        {kAlphaRow, "", std::nullopt},
+        {kAlphaRow, "-", std::nullopt},
+        {kAlphaRow, "1.5", std::nullopt},
+        {kAlphaRow, "1 5", std::nullopt},
+        {kAlphaRow, "+-5", std::nullopt},
+        {kAlphaRow, "0x10", std::nullopt},
+        {kAlphaRow, "abc", std::nullopt},
+        {3, "5", std::nullopt},
+        {-1, "5", std::nullopt},
+    };
+    for (const TypedCase& c : cases) EXPECT_EQ(ReadTypedRowValue(c.row, c.text), c.value) << c.row << " " << c.text;
+}
+
+TEST(OptionsReset, AChartOrWithTheWholeGroupEveryRecordGoesBackToItsStart) {
+    Settings settings = StartSettings();
+    for (std::size_t k = 0; k < kOverlayAdjustCount; ++k)
+        settings.OverlayAdjusts[k] = {static_cast<std::int32_t>(10 + k), 5, -5};
+    OptionsDialogState state = LoadOptionsDialog(settings);
+
+    SelectChart(state, settings, 4);  // "マス定規"
+    ScrollEffect effect = ResetChart(state, settings);
+    EXPECT_TRUE(effect.replaceOverlays);
+    EXPECT_EQ(effect.restyles, (std::vector<OverlayRestyle>{{kLongRuler, 4}}));
+    EXPECT_EQ(settings.OverlayAdjusts[4], OverlayAdjust{});
+    EXPECT_EQ(settings.OverlayAdjusts[3], (OverlayAdjust{13, 5, -5}));
+    EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{100, 0, 0}));
+
+    SelectChart(state, settings, 0);
+    effect = ResetChart(state, settings);
+    EXPECT_EQ(effect.restyles, (std::vector<OverlayRestyle>{{kProtractor, 1}, {kTickScale, 2}, {kGrid, 3},
+                                                             {kLongRuler, 4}}));
+    EXPECT_EQ(settings, StartSettings());
+
+    settings.OverlayAdjusts[1].Alpha = 1;
+    SelectChart(state, settings, 7);  // no chart selected
+    effect = ResetChart(state, settings);
+    EXPECT_FALSE(effect.replaceOverlays);
+    EXPECT_TRUE(effect.restyles.empty());
+    EXPECT_EQ(settings.OverlayAdjusts[1].Alpha, 1);
+}
+
+TEST(OptionsHotkeyHook, TakesKeysButLeavesModifiersAloneTabAndThePlainDialogKeys) {
+    struct Case {
+        std::uint8_t key;
+        std::uint8_t modifiers;
+        bool taken;
+    };
+    const Case cases[] = {
+        {0x78, 0, true},      // F9
+        {0x70, 0, true},      // F1: a key like any other here
+        {0x14, 0, true},      // Caps Lock
+        {'A', 0x02, true},    // Ctrl+A
+        {0x2E, 0x06, true},   // Ctrl+Alt+Delete as a combination
+        {0x1B, 0x01, true},   // Shift+Esc
+        {0x10, 0x01, false},  // Shift alone
+        {0xA2, 0x02, false},  // left Ctrl alone
+        {0xA5, 0x04, false},  // right Alt alone
+        {0x5B, 0, false},     // Windows key
+        {0x09, 0, false},     // Tab
+        {0x09, 0x01, false},  // Shift+Tab
+        {0x0D, 0, false},     // Enter
+        {0x1B, 0, false},     // Esc
+        {0x20, 0, false},     // Space
+        {0x08, 0, false},     // Backspace
+        {0x2E, 0, false},     // Delete
+    };
+    for (const Case& c : cases) EXPECT_EQ(HookTakesKey(c.key, c.modifiers), c.taken) << int(c.key) << "/" << int(c.modifiers);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ SavedSettings AllChanged() {
     s.windowPosition = WindowPosition{-1200, 340};
     s.toggleOverlays = {0x79, kModCtrl};
     s.measureWind = {'M', kModShift | kModAlt};
+    s.topmost = true;
     return s;
 }
 
@@ -81,6 +82,7 @@ TEST(SettingsFile, StartValuesAreTheProgramsOwn) {
 
     EXPECT_EQ(start.pmaxText, calc::kStartInputTexts[6]);
     EXPECT_EQ(start.windowPosition, std::nullopt);
+    EXPECT_FALSE(start.topmost);
     const Hotkey startKeys[] = {start.toggleOverlays, start.measureWind};
     for (const hotkey::HotkeyBinding& binding : hotkey::kHotkeys) {
         const Hotkey key = startKeys[binding.id];
@@ -107,6 +109,7 @@ TEST(SettingsFile, KeptPartOfTheProcessSettingsGoesBothWaysAndTheRestStays) {
     back.windowPosition = changed.windowPosition;
     back.toggleOverlays = changed.toggleOverlays;
     back.measureWind = changed.measureWind;
+    back.topmost = changed.topmost;
     back.shownAlpha = changed.shownAlpha;  // what the windows show is not a setting
     TakeIntoSaved(settings, back);
     EXPECT_EQ(back, changed);
@@ -159,6 +162,7 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
         "x=10\n"
         "\n"
         "y = -20\n"
+        "topmost = 1\n"
         "[ options ]\n"
         "toma=1\n"
         "TOMA=2\n"
@@ -173,6 +177,7 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
     SavedSettings expected;
     expected.pmaxText = "255";
     expected.windowPosition = WindowPosition{10, -20};
+    expected.topmost = true;
     expected.tomaFormula = 1;
     expected.bsFormula = 1;
     expected.angleMode = false;
@@ -220,6 +225,7 @@ void ResetShiftYOfRuler(SavedSettings& s) { s.overlayAdjusts[4].OffsetY = Overla
 void ResetShownOfProtractor(SavedSettings& s) { s.shownAlpha[kProtractor] = s.overlayAdjusts[AdjustOf(kProtractor)].Alpha; }
 void ResetToggle(SavedSettings& s) { s.toggleOverlays = SavedSettings{}.toggleOverlays; }
 void ResetMeasure(SavedSettings& s) { s.measureWind = SavedSettings{}.measureWind; }
+void ResetTopmost(SavedSettings& s) { s.topmost = SavedSettings{}.topmost; }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsFileBadValue,
@@ -231,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValueCase{"main", "x", "32769", ResetPosition},
                     BadValueCase{"main", "y", "-32769", ResetPosition},
                     BadValueCase{"main", "y", "99999999999999999999", ResetPosition},
+                    BadValueCase{"main", "topmost", "2", ResetTopmost},
+                    BadValueCase{"main", "topmost", "yes", ResetTopmost},
                     BadValueCase{"options", "toma", "0", ResetToma},
                     BadValueCase{"options", "toma", "4", ResetToma},
                     BadValueCase{"options", "toma", "3rd", ResetToma},

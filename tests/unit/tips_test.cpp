@@ -95,6 +95,8 @@ TEST(Tips, EveryOptionsControlAPlayerWorksHasATipNamingItsChoices) {
         {opt::kBsFormulaListId, {opt::kBsFormulaItems.begin(), opt::kBsFormulaItems.end()}},
         {opt::kFirstHotkeyFieldId + 0, {"Caps Lock"}},
         {opt::kFirstHotkeyFieldId + 1, {"F9"}},
+        {opt::kResetButtonId, {"全体図"}},
+        {opt::kTopmostCheckId, {"手前"}},
     };
     for (int row = 0; row < opt::kRowCount; ++row) {
         const opt::ScrollRange& range = opt::kRowScrollRanges[row];

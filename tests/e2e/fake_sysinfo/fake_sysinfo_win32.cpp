@@ -1,7 +1,10 @@
-// A stand-in for the system-information viewer: the end-to-end tests name it
-// in the registry and look for its window after pressing the About box's
-// button. It shows one window the way it was asked to and ends when closed.
+// A stand-in for the programs Quib starts (the system-information viewer,
+// the program that opens the guide): the end-to-end tests name it in the
+// registry and look for its window. It shows one window the way it was asked
+// to, titled with the arguments it was given, and ends when closed.
 #include <windows.h>
+
+#include <string>
 
 namespace {
 
@@ -17,7 +20,7 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int showCommand) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = Proc;
@@ -26,8 +29,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = kClassName;
     ::RegisterClassExW(&wc);
-    HWND window = ::CreateWindowExW(0, kClassName, L"Fake system information", WS_OVERLAPPEDWINDOW, 600, 100, 320,
-                                    200, nullptr, nullptr, instance, nullptr);
+    std::wstring title = L"Fake system information";
+    if (arguments && *arguments) title += std::wstring(L": ") + arguments;
+    HWND window = ::CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW, 600, 100, 320, 200, nullptr,
+                                    nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     ::ShowWindow(window, showCommand);
     MSG msg{};
