@@ -105,9 +105,11 @@ class KeptSettingsTest(DialogsTestCase):
         note = self.driver.item(dialog, HOTKEY_NOTES[0])
         self.assertEqual(self.driver.text(note), "")
 
-        # The key itself would go to the program that holds it, never to the
-        # field: what the field sends when it takes F7 is sent instead.
-        self.choose_key(dialog, 0, VK_F7)
+        # The key pressed on the keyboard while the field has the focus: the
+        # field reads it before the program that holds it does.
+        field = self.driver.item(dialog, HOTKEY_FIELDS[0])
+        self.focus(field, "the show/hide field")
+        self.session.x_key("F7", xwin=self.x_window(dialog))
         wait_for_value(lambda: self.driver.text(note), "F7 は使用中です", message="the note under the field")
         self.assertEqual(self.hotkey(dialog, 0), 0x14)  # Caps Lock still works
         self.assertEqual(self.message_boxes(quib), [])

@@ -16,6 +16,7 @@ WM_HSCROLL = 0x0114
 SB_THUMBPOSITION = 4
 CBN_SELCHANGE = 1
 CB_SETCURSEL = 0x014E
+EM_SETSEL = 0x00B1
 
 WS_THICKFRAME = 0x00040000
 WS_MAXIMIZEBOX = 0x00010000
@@ -25,6 +26,7 @@ WS_EX_APPWINDOW = 0x00040000
 
 # Control ids of the dialog.
 CHART_LIST, TOMA_LIST, BS_LIST, ANGLE_LIST = 1001, 1002, 1003, 1004
+RESET_BUTTON = 1041
 HIDE_BUTTON, ABOUT_BUTTON = 1051, 1052  # right of the client area, reached with Tab
 LABELS = [1010, 1011, 1012]   # transparency, horizontal shift, vertical shift
 BOXES = [1020, 1021, 1022]
@@ -101,6 +103,15 @@ class DialogsTestCase(quibtest.E2ETestCase):
         """What a thumb let go at value sends (the position is 16 bits)."""
         bar = self.driver.item(dialog, SCROLLS[row])
         self.driver.send(dialog, WM_HSCROLL, SB_THUMBPOSITION | ((value & 0xFFFF) << 16), bar)
+
+    def type_into_row(self, dialog, row, text, leave_with):
+        """Real key strokes: the row's box selected whole, the text typed over
+        it, then Enter or Tab."""
+        box = self.driver.item(dialog, BOXES[row])
+        self.focus(box, f"the box of row {row}")
+        self.driver.send(box, EM_SETSEL, 0, -1)
+        self.driver.type(text, into=box)
+        self.driver.key(leave_with, into=box)
 
     def overlays(self, quib):
         return [self.driver.windows(QuibMain.OVERLAY_CLASS, title, quib.pid)[0]["hwnd"] for title in OVERLAYS]
@@ -203,6 +214,47 @@ class OptionsDialogTest(DialogsTestCase):
         self.click_at(bar[2] - arrow // 2, (bar[1] + bar[3]) // 2)
         wait_for_value(lambda: self.corners(overlays), [(x + 21, y - 15) for x, y in start],
                        message="overlays after the arrow click")
+
+    def test_typed_numbers_and_the_reset_button_act_on_the_overlays(self):
+        game = self.start_game_window(300, 150)
+        quib = self.start_quib()
+        overlays = self.overlays(quib)
+        game_rect = self.driver.info(game.hwnd)["rect"]
+        wait_for_value(lambda: self.corners(overlays)[0][0], game_rect[2] - 103, message="protractor placed")
+        start = self.corners(overlays)
+        dialog = self.show_options(quib)
+        self.assertEqual(self.texts(dialog, [RESET_BUTTON]), ["初期値に戻す"])
+
+        # "風角図": a typed transparency restyles the protractor alone; a
+        # shift beyond the range takes its end; a text that is no number
+        # changes nothing.
+        self.choose(dialog, CHART_LIST, 1)
+        self.type_into_row(dialog, ALPHA, "40", "Return")
+        wait_for_value(lambda: self.alphas(overlays), [40, 100, 100, 100], message="alpha after a typed 40")
+        self.type_into_row(dialog, SHIFT_X, "999", "Tab")
+        wait_for_value(lambda: self.texts(dialog, BOXES), ["40", "400", "0"], message="the shift clamped to 400")
+        self.assertEqual(self.corners(overlays)[0], (start[0][0] + 400, start[0][1]))
+        self.assertEqual(self.corners(overlays)[1:], start[1:])
+        self.type_into_row(dialog, SHIFT_Y, "x", "Return")
+        wait_for_value(lambda: self.texts(dialog, BOXES), ["40", "400", "0"], message="the box after a non-number")
+
+        self.click(self.driver.item(dialog, RESET_BUTTON))
+        wait_for_value(lambda: (self.alphas(overlays), self.corners(overlays)), ([100] * 4, start),
+                       message="the protractor back at its start")
+        self.assertEqual(self.texts(dialog, BOXES), ["100", "0", "0"])
+
+        # "全体図": all four moved and faded, then all back at once.
+        self.choose(dialog, CHART_LIST, 0)
+        self.type_into_row(dialog, ALPHA, "60", "Return")
+        self.release_thumb(dialog, SHIFT_Y, -15)
+        self.choose(dialog, CHART_LIST, 3)
+        self.release_thumb(dialog, ALPHA, 200)
+        self.choose(dialog, CHART_LIST, 0)
+        wait_for_value(lambda: (self.alphas(overlays), self.corners(overlays)),
+                       ([60, 60, 200, 60], [(x, y - 15) for x, y in start]), message="the overlays changed")
+        self.click(self.driver.item(dialog, RESET_BUTTON))
+        wait_for_value(lambda: (self.alphas(overlays), self.corners(overlays)), ([100] * 4, start),
+                       message="every overlay back at its start")
 
     def test_formula_and_angle_choices_recalculate_the_rows_like_quib_calc(self):
         quib = self.start_quib()

@@ -1,0 +1,131 @@
+"""Quib's own windows and the overlays: the main window kept on top with
+"常に手前に表示" (remembered as topmost=1) stays above the game and the
+overlays after the game is activated, and without it the game covers it as
+before; the options dialog, the About box and a message box are above the
+overlays while shown, also after the game was activated.
+
+What the display shows is read from the X stacking order (Wine draws the
+windows itself here, no window manager restacks them).
+"""
+
+import quibtest
+from quibtest import QuibMain, wait_until
+from test_options import DialogsTestCase
+from test_overlays import GAME_RECT, OVERLAYS
+
+WS_EX_TOPMOST = 0x8
+WM_CLOSE = 0x0010
+WM_KEYDOWN = 0x0100
+VK_F1 = 0x70
+TOPMOST_CHECK = 1042
+# The game's sky: no overlay and no window of Quib's lies there.
+GAME_SKY = (GAME_RECT[0] + 200, GAME_RECT[1] + 150)
+# The main window stands over the game and across the long ruler.
+MAIN_OVER_GAME = (600, 250)
+
+
+class OwnWindowsTest(DialogsTestCase):
+
+    def overlay_windows(self, quib):
+        return [self.driver.windows(QuibMain.OVERLAY_CLASS, title, quib.pid)[0]["hwnd"] for title in OVERLAYS]
+
+    def stacking(self, hwnds):
+        """Each window's place in the X stacking order (higher is above)."""
+        order = self.session.x_stacking()
+        xwins = [self.driver.info(hwnd)["xwin"] for hwnd in hwnds]
+        return [order.index(x) if x in order else -1 for x in xwins]
+
+    def wait_above(self, hwnd, others, what):
+        """Waits until hwnd lies above every one of the others on the display."""
+        last = []
+
+        def above():
+            places = self.stacking([hwnd, *others])
+            last[:] = [places]
+            return places[0] > max(places[1:])
+
+        try:
+            wait_until(above, message=what)
+        except AssertionError:
+            raise AssertionError(f"{what}: stacking places (window first) {last[0]}") from None
+
+    def activate_game(self, game):
+        """A real click on the game, as the player makes it between shots."""
+        self.click_at(*GAME_SKY)
+        quibtest.wait_for_value(self.driver.foreground, game.hwnd, message="the game in front after a click")
+
+    def topmost(self, hwnd):
+        return bool(self.driver.info(hwnd)["exstyle"] & WS_EX_TOPMOST)
+
+    def test_kept_on_top_the_main_window_stays_above_the_game_and_the_overlays(self):
+        game = self.start_game_window(GAME_RECT[0], GAME_RECT[1])
+        self.driver.move(game.hwnd, GAME_RECT[0], GAME_RECT[1], GAME_RECT[2] - GAME_RECT[0], GAME_RECT[3] - GAME_RECT[1])
+        settings = self.fresh_settings_path()
+        quib = self.start_quib(settings)
+        self.driver.move(quib.hwnd, *MAIN_OVER_GAME)
+        overlays = self.overlay_windows(quib)
+
+        # As before by default: the game activated covers the main window.
+        self.activate_game(game)
+        self.assertFalse(self.topmost(quib.hwnd))
+        self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window")
+
+        dialog = self.show_options(quib)
+        check = self.driver.item(dialog, TOPMOST_CHECK)
+        self.assertEqual(self.driver.text(check), "常に手前に表示")
+        self.click(check)
+        wait_until(lambda: self.topmost(quib.hwnd), message="the main window made topmost")
+        wait_until(lambda: "topmost=1" in settings.read_text(encoding="utf-8"), message="topmost=1 written")
+        self.click(quib.control(QuibMain.COMMAND1))  # the dialog hidden again
+        wait_until(lambda: not self.options_window(quib)["visible"], message="the dialog hidden")
+
+        self.activate_game(game)
+        self.wait_above(quib.hwnd, [game.hwnd, *overlays], "the main window above the game and the overlays")
+
+        # Remembered: the next Quib starts on top, its box checked.
+        self.driver.post(quib.hwnd, WM_CLOSE)
+        self.assertEqual(self.driver.wait(quib.pid), 0)
+        quib = self.start_quib(settings)
+        self.assertTrue(self.topmost(quib.hwnd))
+        self.driver.move(quib.hwnd, *MAIN_OVER_GAME)
+        self.activate_game(game)
+        self.wait_above(quib.hwnd, [game.hwnd, *self.overlay_windows(quib)],
+                        "the main window of the next run above the game and the overlays")
+        dialog = self.show_options(quib)
+        self.assertEqual(self.driver.send(self.driver.item(dialog, TOPMOST_CHECK), 0x00F0), 1)  # BM_GETCHECK
+
+        # Cleared, the setting goes and the game covers the main window again.
+        self.click(self.driver.item(dialog, TOPMOST_CHECK))
+        wait_until(lambda: not self.topmost(quib.hwnd), message="the main window no longer topmost")
+        wait_until(lambda: "topmost=0" in settings.read_text(encoding="utf-8"), message="topmost=0 written")
+        self.activate_game(game)
+        self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window again")
+
+    def test_the_options_dialog_the_about_box_and_a_message_box_stay_above_the_overlays(self):
+        game = self.start_game_window(GAME_RECT[0], GAME_RECT[1])
+        self.driver.move(game.hwnd, GAME_RECT[0], GAME_RECT[1], GAME_RECT[2] - GAME_RECT[0], GAME_RECT[3] - GAME_RECT[1])
+        quib = self.start_quib()
+        overlays = self.overlay_windows(quib)
+
+        dialog = self.show_options(quib)
+        self.wait_above(dialog, overlays, "the options dialog above the overlays when shown")
+        self.activate_game(game)
+        self.wait_above(dialog, [game.hwnd, *overlays], "the options dialog above the overlays after the game came up")
+
+        about = self.show_by_button(quib, QuibMain.COMMAND2, "QuibAbout")
+        self.wait_above(about, [dialog, *overlays], "the About box above the dialog and the overlays")
+        self.activate_game(game)
+        self.wait_above(about, [game.hwnd, *overlays], "the About box above the overlays after the game came up")
+
+        # A message box (the one that tells of a missing guide: this quib.exe
+        # has no docs folder beside it in the build).
+        self.driver.post(dialog, WM_KEYDOWN, VK_F1)
+        box = wait_until(lambda: next((w["hwnd"] for w in self.driver.windows("#32770", "", quib.pid)
+                                       if w["visible"]), None), message="a message box")
+        self.wait_above(box, [dialog, about, *overlays], "the message box above everything of Quib's")
+        self.activate_game(game)
+        self.wait_above(box, [game.hwnd, *overlays], "the message box above the overlays after the game came up")
+
+
+if __name__ == "__main__":
+    quibtest.main()
