@@ -22,6 +22,7 @@ TOPMOST_CHECK = 1042
 GAME_SKY = (GAME_RECT[0] + 200, GAME_RECT[1] + 150)
 # The main window stands over the game and across the long ruler.
 MAIN_OVER_GAME = (600, 250)
+MAIN_ASIDE = (1000, 0)
 
 
 class OwnWindowsTest(DialogsTestCase):
@@ -54,6 +55,11 @@ class OwnWindowsTest(DialogsTestCase):
         self.click_at(*GAME_SKY)
         quibtest.wait_for_value(self.driver.foreground, game.hwnd, message="the game in front after a click")
 
+    @staticmethod
+    def kept(settings):
+        """The settings file's text, empty until it is first written."""
+        return settings.read_text(encoding="utf-8") if settings.exists() else ""
+
     def topmost(self, hwnd):
         return bool(self.driver.info(hwnd)["exstyle"] & WS_EX_TOPMOST)
 
@@ -75,7 +81,7 @@ class OwnWindowsTest(DialogsTestCase):
         self.assertEqual(self.driver.text(check), "常に手前に表示")
         self.click(check)
         wait_until(lambda: self.topmost(quib.hwnd), message="the main window made topmost")
-        wait_until(lambda: "topmost=1" in settings.read_text(encoding="utf-8"), message="topmost=1 written")
+        wait_until(lambda: "topmost=1" in self.kept(settings), message="topmost=1 written")
         self.click(quib.control(QuibMain.COMMAND1))  # the dialog hidden again
         wait_until(lambda: not self.options_window(quib)["visible"], message="the dialog hidden")
 
@@ -97,7 +103,7 @@ class OwnWindowsTest(DialogsTestCase):
         # Cleared, the setting goes and the game covers the main window again.
         self.click(self.driver.item(dialog, TOPMOST_CHECK))
         wait_until(lambda: not self.topmost(quib.hwnd), message="the main window no longer topmost")
-        wait_until(lambda: "topmost=0" in settings.read_text(encoding="utf-8"), message="topmost=0 written")
+        wait_until(lambda: "topmost=0" in self.kept(settings), message="topmost=0 written")
         self.activate_game(game)
         self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window again")
 
@@ -105,6 +111,8 @@ class OwnWindowsTest(DialogsTestCase):
         game = self.start_game_window(GAME_RECT[0], GAME_RECT[1])
         self.driver.move(game.hwnd, GAME_RECT[0], GAME_RECT[1], GAME_RECT[2] - GAME_RECT[0], GAME_RECT[3] - GAME_RECT[1])
         quib = self.start_quib()
+        # Aside, so the dialogs that open beside it leave the game's sky free.
+        self.driver.move(quib.hwnd, *MAIN_ASIDE)
         overlays = self.overlay_windows(quib)
 
         dialog = self.show_options(quib)
