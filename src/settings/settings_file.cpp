@@ -160,7 +160,9 @@ std::optional<std::string> FieldValue(const SavedSettings& saved, const Field& f
         case kMain:
             if (name == "pmax")
                 return std::string(IsStorablePmaxText(saved.pmaxText) ? Trim(saved.pmaxText) : kStartPmaxText);
-            if (name == "topmost") return saved.topmost ? "1" : "0";
+            // Written only when on: a file of a player who never used it
+            // stays as it was.
+            if (name == "topmost") return saved.topmost ? std::optional<std::string>("1") : std::nullopt;
             if (!saved.windowPosition) return std::nullopt;
             return std::to_string(name == "x" ? saved.windowPosition->x : saved.windowPosition->y);
         case kOptions:

@@ -61,7 +61,7 @@ struct SavedSettings {
     std::array<std::int32_t, kOverlayCount> shownAlpha{100, 100, 100, 100};
     Hotkey toggleOverlays{20, 0};  // Caps Lock
     Hotkey measureWind{120, 0};    // F9
-    bool topmost = false;          // the main window stays above every other window
+    bool topmost = false;          // the main window stays above every other window (topmost=1)
 
     friend bool operator==(const SavedSettings&, const SavedSettings&) = default;
 };

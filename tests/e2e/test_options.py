@@ -16,7 +16,6 @@ WM_HSCROLL = 0x0114
 SB_THUMBPOSITION = 4
 CBN_SELCHANGE = 1
 CB_SETCURSEL = 0x014E
-EM_SETSEL = 0x00B1
 
 WS_THICKFRAME = 0x00040000
 WS_MAXIMIZEBOX = 0x00010000
@@ -105,11 +104,12 @@ class DialogsTestCase(quibtest.E2ETestCase):
         self.driver.send(dialog, WM_HSCROLL, SB_THUMBPOSITION | ((value & 0xFFFF) << 16), bar)
 
     def type_into_row(self, dialog, row, text, leave_with):
-        """Real key strokes: the row's box selected whole, the text typed over
-        it, then Enter or Tab."""
+        """The row's box emptied, then real key strokes: the text, and Enter
+        or Tab."""
         box = self.driver.item(dialog, BOXES[row])
+        self.driver.set_text(box, "")
+        wait_for_value(lambda: self.driver.text(box), "", message=f"the box of row {row} emptied")
         self.focus(box, f"the box of row {row}")
-        self.driver.send(box, EM_SETSEL, 0, -1)
         self.driver.type(text, into=box)
         self.driver.key(leave_with, into=box)
 
@@ -246,6 +246,8 @@ class OptionsDialogTest(DialogsTestCase):
         # "全体図": all four moved and faded, then all back at once.
         self.choose(dialog, CHART_LIST, 0)
         self.type_into_row(dialog, ALPHA, "60", "Return")
+        # The key strokes are queued input; the messages below would overtake them.
+        wait_for_value(lambda: self.alphas(overlays), [60] * 4, message="alpha after a typed 60")
         self.release_thumb(dialog, SHIFT_Y, -15)
         self.choose(dialog, CHART_LIST, 3)
         self.release_thumb(dialog, ALPHA, 200)

@@ -51,7 +51,14 @@ class OwnWindowsTest(DialogsTestCase):
             raise AssertionError(f"{what}: stacking places (window first) {last[0]}") from None
 
     def activate_game(self, game):
-        """A real click on the game, as the player makes it between shots."""
+        """A real click on the game, as the player makes it between shots.
+        Wine hands the X focus to a window it just activated a moment later:
+        the click waits for that, or the late focus would take the game's
+        activation back."""
+        front = self.driver.foreground()
+        front_x = self.x_window(front)
+        wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).stdout.split() == [str(front_x).encode()],
+                   message="the X focus on the window in front")
         self.click_at(*GAME_SKY)
         quibtest.wait_for_value(self.driver.foreground, game.hwnd, message="the game in front after a click")
 
@@ -92,7 +99,10 @@ class OwnWindowsTest(DialogsTestCase):
         self.driver.post(quib.hwnd, WM_CLOSE)
         self.assertEqual(self.driver.wait(quib.pid), 0)
         quib = self.start_quib(settings)
-        self.assertTrue(self.topmost(quib.hwnd))
+        # Wine sometimes leaves the style of a window at the top of its order
+        # as it was; the raise that follows the overlays' first showing
+        # makes it topmost at the latest.
+        wait_until(lambda: self.topmost(quib.hwnd), message="the main window topmost from the start")
         self.driver.move(quib.hwnd, *MAIN_OVER_GAME)
         self.activate_game(game)
         self.wait_above(quib.hwnd, [game.hwnd, *self.overlay_windows(quib)],
@@ -103,7 +113,7 @@ class OwnWindowsTest(DialogsTestCase):
         # Cleared, the setting goes and the game covers the main window again.
         self.click(self.driver.item(dialog, TOPMOST_CHECK))
         wait_until(lambda: not self.topmost(quib.hwnd), message="the main window no longer topmost")
-        wait_until(lambda: "topmost=0" in self.kept(settings), message="topmost=0 written")
+        wait_until(lambda: "topmost=1" not in self.kept(settings), message="topmost=1 taken out of the file")
         self.activate_game(game)
         self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window again")
 
