@@ -9,7 +9,7 @@ make_screenshots.py (QUIB_E2E_STATE, QUIB_WIN_BUILD_DIR).
 """
 
 import quibtest
-from quibtest import QuibMain, calc_rows, wait_for_value
+from quibtest import QuibMain, calc_rows, wait_for_value, wait_until
 from make_screenshots import MARGIN, crop, run_screenshots, union
 from test_about import PICTURE
 from test_options import DialogsTestCase
@@ -26,9 +26,11 @@ class DialogScreenshots(DialogsTestCase):
         wait_for_value(lambda: self.driver.info(quib.hwnd)["rect"][:2], [MARGIN, MARGIN], message="main window moved")
         self.driver.set_text(quib.box(3), "2")
         wait_for_value(quib.rows, calc_rows(["210", "0", "2", "0", "100", "0", "260"]), message="rows")
-        # The About box opens centred on the screen, away from the options
-        # dialog beside the main window.
-        self.about_box(quib, self.output_dir / "about.png")
+        # The About box opens beside the main window, where the options dialog
+        # goes too: it is hidden again before the dialog's picture.
+        about = self.about_box(quib, self.output_dir / "about.png")
+        self.click(quib.control(QuibMain.COMMAND2))
+        wait_until(lambda: not self.driver.info(about)["window"]["visible"], message="the About box hidden")
         self.options_beside_the_main_window(quib, self.output_dir / "options.png")
 
     def painted(self, rect):
@@ -36,6 +38,8 @@ class DialogScreenshots(DialogsTestCase):
 
     def options_beside_the_main_window(self, quib, path):
         dialog = self.show_options(quib)
+        # The pointer off the options button, whose tooltip would come up.
+        self.session.run(["xdotool", "mousemove", "1200", "900"])
         rect = self.driver.info(dialog)["rect"]
         self.screenshot_when(self.painted(rect), message="the options dialog to paint")
         crop(self.session, union(self.driver.info(quib.hwnd)["rect"], rect), path)
@@ -54,6 +58,7 @@ class DialogScreenshots(DialogsTestCase):
 
         self.screenshot_when(ready, message="the About box to paint")
         crop(self.session, info["rect"], path)
+        return about
 
     def show_about(self, quib):
         return self.show_by_button(quib, QuibMain.COMMAND2, "QuibAbout")
