@@ -33,18 +33,17 @@ void PutOnTop(HWND window) {
     ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
+BOOL CALLBACK CollectShownMessageBox(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    if (::IsWindowVisible(window) && ::GetClassNameW(window, name, 16) && std::wstring_view(name) == L"#32770")
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
 // The message boxes this thread shows now.
 std::vector<HWND> ShownMessageBoxes() {
     std::vector<HWND> boxes;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            wchar_t name[16] = {};
-            if (::IsWindowVisible(window) && ::GetClassNameW(window, name, 16) && std::wstring_view(name) == L"#32770")
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&boxes));
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectShownMessageBox, reinterpret_cast<LPARAM>(&boxes));
     return boxes;
 }
 
