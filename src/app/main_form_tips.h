@@ -72,8 +72,8 @@ inline constexpr std::string_view kBi =
     "10.00 がゲージいっぱいという意味ではありません。";
 
 inline constexpr std::string_view kOptionsButton =
-    "補助図の透明度と位置、風角の測り方、計算式、\n"
-    "ホットキーを設定します。もう一度押すと隠れます。";
+    "補助図の透明度と位置、風角の測り方、計算式、ホットキー、\n"
+    "「常に手前に表示」を設定します。もう一度押すと隠れます。";
 inline constexpr std::string_view kAboutButton =
     "バージョン情報を表示します。もう一度押すと隠れます。";
 
