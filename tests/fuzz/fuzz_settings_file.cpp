@@ -58,11 +58,16 @@ SavedSettings Made(std::string_view data) {
     s.tomaFormula = static_cast<std::int16_t>(bytes.InRange(0, 2));
     s.bsFormula = static_cast<std::int16_t>(bytes.InRange(0, 1));
     s.angleMode = bytes.Next() & 1;
+    s.topmost = bytes.Next() & 1;
     if (bytes.Next() & 1)
         s.windowPosition = WindowPosition{bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit),
                                           bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit)};
-    for (Hotkey* key : {&s.toggleOverlays, &s.measureWind})
-        *key = {static_cast<std::uint8_t>(bytes.InRange(1, 254)), static_cast<std::uint8_t>(bytes.Next() & 7)};
+    // A key as its name gives it back: the name carries the extended flag
+    // the keyboard gives that key.
+    for (Hotkey* key : {&s.toggleOverlays, &s.measureWind}) {
+        const Hotkey made{static_cast<std::uint8_t>(bytes.InRange(1, 254)), static_cast<std::uint8_t>(bytes.Next() & 15)};
+        *key = ParseHotkey(HotkeyText(made)).value_or(made);
+    }
     return s;
 }
 
