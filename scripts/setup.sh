@@ -4,11 +4,12 @@
 # virtual X server with xdotool and ImageMagick, and CJK fonts with the
 # Japanese and Korean locales so the Japanese captions render under Wine;
 # fakeroot, under which scripts/package.sh makes the zips when not root;
-# cmark-gfm, which renders the guides into the packages' HTML pages.
+# cmark-gfm, which renders the guides into the packages' HTML pages;
+# clang-tidy, which scripts/tidy.sh runs over the portable code.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build g++ clang libclang-rt-14-dev
+  build-essential cmake ninja-build g++ clang clang-tidy libclang-rt-14-dev
   libgtest-dev googletest valgrind python3
   mingw-w64 fakeroot cmark-gfm
   wine wine64

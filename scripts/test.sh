@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every configuration and runs every test:
-# unit tests natively, the same unit tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzzing run, both Windows cross
+# clang-tidy over the portable code, unit tests natively, the same unit
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded
+# fuzzing run, both Windows cross
 # builds and their release packages, a second package build that must give
 # the same bytes, the Windows quib-calc.exe's rows against the native ones,
 # and the end-to-end tests of quib.exe under Wine in a virtual
@@ -41,6 +42,9 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 
 status=0
+
+step "clang-tidy over the portable code"
+bash scripts/tidy.sh build/native || status=1
 
 step "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --preset sanitize -j "$jobs" || status=1

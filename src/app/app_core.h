@@ -84,7 +84,7 @@ public:
     void HelpRequested();
     // A hotkey field of the options dialog holds a new key (hotkey control
     // word: virtual key in the low byte, modifier flags above).
-    void HotkeyChosen(int id, std::uint16_t key);
+    void HotkeyChosen(int id, std::uint16_t word);
 
     // The main window was moved to this outer top-left corner.
     void WindowMoved(Point corner);

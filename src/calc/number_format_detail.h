@@ -21,8 +21,9 @@ inline constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 inline void WritePair(unsigned n, char* out) {
-    out[0] = kDigitPairs[2 * n];
-    out[1] = kDigitPairs[2 * n + 1];
+    const std::size_t at = 2 * std::size_t{n};
+    out[0] = kDigitPairs[at];
+    out[1] = kDigitPairs[at + 1];
 }
 
 // The digits of a whole number of units, two at a time from the right, with

@@ -157,7 +157,7 @@ public:
 private:
     enum class Told : std::uint8_t { Nothing, Shown, Hidden };
 
-    FollowStep Observe(Millis now, const GameSighting& seen, bool placeAnyway, bool raise);
+    FollowStep Observe(Millis now, const GameSighting& sighting, bool placeAnyway, bool raise);
     OverlayAction Apply(bool placeAnyway);
     FollowStep Finish(Millis now, OverlayAction action, bool raise);
     int Period(Millis now) const;

@@ -47,9 +47,9 @@ public:
     // The shown overlays back on top of every other window.
     void Raise();
     // Remembered for a window created afresh.
-    void ApplyTransparency(OverlayId overlay, const OverlayAdjust& adjust);
+    void ApplyTransparency(OverlayId id, const OverlayAdjust& adjust);
     // The platform saw the window go.
-    void Destroyed(OverlayId overlay);
+    void Destroyed(OverlayId id);
 
 private:
     struct Overlay {
@@ -58,7 +58,7 @@ private:
         OverlayAdjust transparency;
     };
 
-    void Create(OverlayId overlay);
+    void Create(OverlayId id);
 
     OverlayWindowSystem& windows_;
     std::array<Overlay, kOverlayCount> overlays_{};

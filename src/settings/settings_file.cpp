@@ -250,10 +250,8 @@ std::string SerializeWith(const SavedSettings& saved, const Document& document, 
         const FileLine& line = document.lines[i];
         if (line.field >= 0) {
             writer.FieldLine(line.field);
-        } else if (line.knownSection >= 0) {
-            writer.Line(line.text);
-        } else if (!line.quibComment && player++ < playerLines) {
-            writer.Line(line.text);
+        } else if (line.knownSection >= 0 || (!line.quibComment && player++ < playerLines)) {
+            writer.Line(line.text);  // a header of its sections, or one of the first playerLines
         }
         for (std::size_t s = 0; s < kSections.size(); ++s)
             if (end[s] == static_cast<std::ptrdiff_t>(i)) writer.MissingFields(static_cast<int>(s), present);

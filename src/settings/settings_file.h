@@ -24,7 +24,7 @@ namespace quib::settings {
 
 // A larger file is not ours (or not any more): it is set aside unread, and
 // Serialize never writes one.
-inline constexpr std::size_t kMaxFileBytes = 64 * 1024;
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
 
 // The longest Pmax text the file holds. The box takes any text, but a
 // plausible one is a handful of characters, and the cap keeps a paste of a
