@@ -79,8 +79,9 @@ std::int32_t ClampToRow(int row, std::int64_t value);
 std::int32_t ScrollTarget(int row, std::int32_t current, ScrollRequest request, std::int32_t thumb = 0);
 
 // Scroll bar `row` moved to `value`, held within the row's range: the row
-// shows it and only its own field of the selected chart's record takes it. A shift re-places all overlays; a
-// transparency re-styles the chart's overlay, or all four with element 0.
+// shows it and only its own field of the selected chart's record takes it. A
+// shift re-places all overlays; a transparency re-styles the chart's overlay,
+// or all four with element 0.
 ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value);
 
 // A number the player typed into row `row`'s box: blanks around it, an
