@@ -241,10 +241,10 @@ void AppCore::ButtonClicked(int commandId) {
 
 void AppCore::AboutToggled() { Toggle(Form::About); }
 
-// A window of ours shown in front may cover the overlays: they go back on top.
-void AppCore::Toggle(Form form) {
-    if (shell_.ToggleForm(form)) OverlaysCovered();
-}
+// A form shown comes up topmost above the overlays, where it belongs while
+// the player works in it: nothing is raised (restacking it at once again
+// made Wine hand the keyboard focus back and forth).
+void AppCore::Toggle(Form form) { shell_.ToggleForm(form); }
 
 void AppCore::OverlaysCovered() { Apply(follow_.OnRaiseRequested(shell_.Now())); }
 

@@ -268,10 +268,10 @@ TEST_F(AppSession, APmaxThatBreaksAFormulaShowsDashesOnThoseRowsOnly) {
     EXPECT_NE(shell.rows[calc::kBackSpin1W], "B 1W ----");
 }
 
-TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsRaiseTheOverlaysWhenShown) {
+TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsShowTheFormsWithoutARaise) {
     shell.Take();
     core.ButtonClicked(201);
-    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options shown", "raise", kAboveOwn}));
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"options shown"});  // topmost itself, above the overlays
     core.OptionsLoaded();
 
     core.ChartChosen(1);  // "風角図"
@@ -284,7 +284,7 @@ TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsRaiseTheOverlaysWhenShow
 
     core.ButtonClicked(201);
     core.ButtonClicked(202);
-    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options hidden", "about shown", "raise", kAboveOwn}));
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options hidden", "about shown"}));
 }
 
 TEST_F(AppSession, ResetAndTypedNumbersActOnTheOverlaysLikeTheScrollBars) {
