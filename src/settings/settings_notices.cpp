@@ -2,6 +2,10 @@
 
 namespace quib::settings {
 
+// The path and each group of sentences stand on lines of their own: a
+// message box does not break Japanese text everywhere it could (Wine's breaks
+// only at spaces), and one long line makes a box wider than the screen.
+
 std::string LoadMessage(const LoadReport& report) {
     std::string path = "「";
     path += report.path;
@@ -10,13 +14,12 @@ std::string LoadMessage(const LoadReport& report) {
         case LoadResult::Read:
             return {};
         case LoadResult::SetAside:
-            return std::string("設定ファイル") + path +
-                   "を読めなかったため、初期設定で起動します。元のファイルは同じフォルダーに「" + report.asideName +
-                   "」という名前で残してあります。";
+            return "設定ファイルを読めなかったため、初期設定で起動します。\n" + path +
+                   "\n\n元のファイルは同じフォルダーに「" + report.asideName + "」という名前で残してあります。";
         case LoadResult::LeftAlone:
-            return std::string("設定ファイル") + path +
-                   "を開けなかったため、初期設定で起動します。ほかのプログラムが使用中か、読み取りが許可されていない"
-                   "可能性があります。このファイルには手を加えず、今回の変更は保存しません。";
+            return "設定ファイルを開けなかったため、初期設定で起動します。\n" + path +
+                   "\n\nほかのプログラムが使用中か、読み取りが許可されていない可能性があります。"
+                   "このファイルには手を加えず、今回の変更は保存しません。";
         case LoadResult::NoPlace:
             return "設定ファイルを置けるフォルダーが見つからないため、初期設定で起動します。今回の変更は保存されません。";
     }
@@ -24,10 +27,10 @@ std::string LoadMessage(const LoadReport& report) {
 }
 
 std::string CannotSaveMessage(std::string_view path) {
-    std::string message = "設定を「";
+    std::string message = "設定を保存できませんでした。\n「";
     message += path;
     return message +
-           "」に保存できませんでした。ディスクの空きや書き込みの権限を確かめてください。保存できるようになりしだい、"
+           "」\n\nディスクの空きや書き込みの権限を確かめてください。保存できるようになりしだい、"
            "Quib が自動的に保存し直します。";
 }
 

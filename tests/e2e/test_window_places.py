@@ -9,6 +9,7 @@ Under Xvfb there is one screen; several monitors are covered by the unit
 tests of the placement rules.
 """
 
+import os
 import contextlib
 
 import quibtest
@@ -118,7 +119,10 @@ class WindowPlacesTest(DialogsTestCase):
 
         # An unreadable settings file: the main window at its first-run place.
         def broken_file():
-            path = self.fresh_settings_path()
+            # A short name: the box is as wide as the path's line, and the
+            # test's own file names are long.
+            path = self.fresh_settings_path().with_name(f"broken-{os.getpid()}.ini")
+            path.unlink(missing_ok=True)
             path.write_bytes(b"[main]\r\nx=1000\r\n\x00\x01 not text")
             quib = self.start_quib(path)
             return quib, quib.hwnd
