@@ -11,6 +11,7 @@
 
 #include "base/version.h"
 #include "win32/message_box_win32.h"
+#include "win32/program_path_win32.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 #include "win32/unique_handle_win32.h"
@@ -48,16 +49,7 @@ std::vector<HWND> ShownMessageBoxes() {
 }
 
 std::wstring ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = win32::ProgramPath();
     const std::size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "win32/program_path_win32.h"
 #include "win32/text_win32.h"
 #include "win32/unique_handle_win32.h"
 
@@ -21,19 +22,6 @@ static_assert(kModShift == HOTKEYF_SHIFT && kModCtrl == HOTKEYF_CONTROL && kModA
 // into an empty owner.
 win32::UniqueKernelHandle OwnFile(HANDLE file) {
     return win32::UniqueKernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
-}
-
-std::wstring ExePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 // The roaming application-data folder: the shell's answer, else the
@@ -140,7 +128,7 @@ SettingsStore::SettingsStore(std::span<const std::string> args) {
     LocationFacts facts;
     facts.commandLinePath = SettingsPathArgument(args);
     if (!facts.commandLinePath) {
-        facts.exeFolder = FolderOf(win32::Narrow(ExePath()));
+        facts.exeFolder = FolderOf(win32::Narrow(win32::ProgramPath()));
         facts.fileBesideExe = !facts.exeFolder.empty() && IsFile(win32::Widen(JoinPath(facts.exeFolder, kFileName)));
         if (!facts.fileBesideExe) facts.appData = win32::Narrow(AppDataFolder());
     }

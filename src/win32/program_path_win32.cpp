@@ -1,0 +1,22 @@
+#include "win32/program_path_win32.h"
+
+#include <windows.h>
+
+namespace quib::win32 {
+
+std::wstring ProgramPath() {
+    // GetModuleFileNameW cuts a long path to the buffer without saying how
+    // long it is: grow the buffer until the path fits.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+}  // namespace quib::win32
