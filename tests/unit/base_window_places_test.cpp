@@ -87,62 +87,56 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WorkAreaOfTest, NoMonitorKnownGivesNone) { EXPECT_EQ(WorkAreaOf({0, 0, 10, 10}, {}), std::nullopt); }
 
-struct SideCase {
+// An owner window, the work area it lies in, and where the placed window goes.
+struct OwnedCase {
     std::string name;
     Rect owner;
     Rect work;
     Rect expected;
 };
 
-class BesideOwnerTest : public ::testing::TestWithParam<SideCase> {};
+class BesideOwnerTest : public ::testing::TestWithParam<OwnedCase> {};
 
 // The options dialog's outer size.
 constexpr Size kDialog{109, 280};
 
 TEST_P(BesideOwnerTest, OpensOnTheRightOrFlipsToTheLeftWithinTheWorkArea) {
-    const SideCase& c = GetParam();
+    const OwnedCase& c = GetParam();
     EXPECT_EQ(BesideOwner(c.owner, kDialog, c.work), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, BesideOwnerTest,
     ::testing::Values(
-        SideCase{"right_where_it_fits", {100, 100, 215, 591}, kScreen, {215, 100, 324, 380}},
-        SideCase{"right_touching_the_edge", {1056, 100, 1171, 591}, kScreen, {1171, 100, 1280, 380}},
-        SideCase{"left_at_the_right_edge", {1165, 100, 1280, 591}, kScreen, {1056, 100, 1165, 380}},
-        SideCase{"left_one_pixel_short_on_the_right", {1057, 100, 1172, 591}, kScreen, {948, 100, 1057, 380}},
-        SideCase{"top_kept_in_the_work_area", {100, 900, 215, 1391}, kScreen, {215, 744, 324, 1024}},
-        SideCase{"neither_side_fits_takes_the_roomier_within_the_area", {100, 0, 215, 491}, {0, 0, 300, 1024},
+        OwnedCase{"right_where_it_fits", {100, 100, 215, 591}, kScreen, {215, 100, 324, 380}},
+        OwnedCase{"right_touching_the_edge", {1056, 100, 1171, 591}, kScreen, {1171, 100, 1280, 380}},
+        OwnedCase{"left_at_the_right_edge", {1165, 100, 1280, 591}, kScreen, {1056, 100, 1165, 380}},
+        OwnedCase{"left_one_pixel_short_on_the_right", {1057, 100, 1172, 591}, kScreen, {948, 100, 1057, 380}},
+        OwnedCase{"top_kept_in_the_work_area", {100, 900, 215, 1391}, kScreen, {215, 744, 324, 1024}},
+        OwnedCase{"neither_side_fits_takes_the_roomier_within_the_area", {100, 0, 215, 491}, {0, 0, 300, 1024},
                  {0, 0, 109, 280}},
-        SideCase{"second_monitor_right_edge", {3085, 50, 3200, 541}, kRightOfWide, {2976, 50, 3085, 330}},
-        SideCase{"negative_monitor_right_edge", {-115, -600, 0, -109}, kLeftAbove, {-224, -600, -115, -320}}),
+        OwnedCase{"second_monitor_right_edge", {3085, 50, 3200, 541}, kRightOfWide, {2976, 50, 3085, 330}},
+        OwnedCase{"negative_monitor_right_edge", {-115, -600, 0, -109}, kLeftAbove, {-224, -600, -115, -320}}),
     [](const auto& info) { return info.param.name; });
 
-struct OverCase {
-    std::string name;
-    Rect owner;
-    Rect work;
-    Rect expected;
-};
-
-class CentredOverTest : public ::testing::TestWithParam<OverCase> {};
+class CentredOverTest : public ::testing::TestWithParam<OwnedCase> {};
 
 // A message box's outer size.
 constexpr Size kBox{300, 120};
 
 TEST_P(CentredOverTest, CentresOnTheOwnerWithinTheWorkArea) {
-    const OverCase& c = GetParam();
+    const OwnedCase& c = GetParam();
     EXPECT_EQ(CentredOver(c.owner, kBox, c.work), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, CentredOverTest,
-    ::testing::Values(OverCase{"centred", {400, 100, 515, 591}, kScreen, {307, 285, 607, 405}},
-                      OverCase{"at_the_left_edge", {0, 100, 115, 591}, kScreen, {0, 285, 300, 405}},
-                      OverCase{"at_the_bottom_right", {1165, 533, 1280, 1024}, kScreen, {980, 718, 1280, 838}},
-                      OverCase{"on_the_second_monitor", {2000, 100, 2115, 591}, kRightOfWide,
+    ::testing::Values(OwnedCase{"centred", {400, 100, 515, 591}, kScreen, {307, 285, 607, 405}},
+                      OwnedCase{"at_the_left_edge", {0, 100, 115, 591}, kScreen, {0, 285, 300, 405}},
+                      OwnedCase{"at_the_bottom_right", {1165, 533, 1280, 1024}, kScreen, {980, 718, 1280, 838}},
+                      OwnedCase{"on_the_second_monitor", {2000, 100, 2115, 591}, kRightOfWide,
                                {1920, 285, 2220, 405}},
-                      OverCase{"negative_monitor", {-615, -591, -500, -100}, kLeftAbove,
+                      OwnedCase{"negative_monitor", {-615, -591, -500, -100}, kLeftAbove,
                                {-708, -406, -408, -286}}),
     [](const auto& info) { return info.param.name; });
 
