@@ -122,6 +122,17 @@ class DialogsTestCase(quibtest.E2ETestCase):
     def corners(self, overlays):
         return [tuple(self.driver.info(hwnd)["rect"][:2]) for hwnd in overlays]
 
+    def quib_with_placed_overlays(self):
+        """Quib beside a game window, once its overlays are placed: Quib, the
+        overlays and their first corners."""
+        game = self.start_game_window(300, 150)
+        quib = self.start_quib()
+        overlays = self.overlays(quib)
+        game_rect = self.driver.info(game.hwnd)["rect"]
+        # The protractor sits 103 pixels left of the game window's right edge.
+        wait_for_value(lambda: self.corners(overlays)[0][0], game_rect[2] - 103, message="protractor placed")
+        return quib, overlays, self.corners(overlays)
+
 
 class OptionsDialogTest(DialogsTestCase):
 
@@ -193,13 +204,7 @@ class OptionsDialogTest(DialogsTestCase):
         self.assertEqual(self.texts(dialog, [BOXES[ALPHA]]), ["110"])
 
     def test_shift_moves_every_overlay_by_exactly_that_many_pixels(self):
-        game = self.start_game_window(300, 150)
-        quib = self.start_quib()
-        overlays = self.overlays(quib)
-        game_rect = self.driver.info(game.hwnd)["rect"]
-        # The protractor sits 103 pixels left of the game window's right edge.
-        wait_for_value(lambda: self.corners(overlays)[0][0], game_rect[2] - 103, message="protractor placed")
-        start = self.corners(overlays)
+        quib, overlays, start = self.quib_with_placed_overlays()
         dialog = self.show_options(quib)
 
         self.release_thumb(dialog, SHIFT_X, 20)
@@ -216,12 +221,7 @@ class OptionsDialogTest(DialogsTestCase):
                        message="overlays after the arrow click")
 
     def test_typed_numbers_and_the_reset_button_act_on_the_overlays(self):
-        game = self.start_game_window(300, 150)
-        quib = self.start_quib()
-        overlays = self.overlays(quib)
-        game_rect = self.driver.info(game.hwnd)["rect"]
-        wait_for_value(lambda: self.corners(overlays)[0][0], game_rect[2] - 103, message="protractor placed")
-        start = self.corners(overlays)
+        quib, overlays, start = self.quib_with_placed_overlays()
         dialog = self.show_options(quib)
         self.assertEqual(self.texts(dialog, [RESET_BUTTON]), ["初期値に戻す"])
 

@@ -11,7 +11,7 @@ windows itself here, no window manager restacks them).
 import quibtest
 from quibtest import QuibMain, wait_until
 from test_options import DialogsTestCase
-from test_overlays import GAME_RECT, OVERLAYS
+from test_overlays import GAME_RECT
 
 WS_EX_TOPMOST = 0x8
 WM_CLOSE = 0x0010
@@ -26,9 +26,6 @@ MAIN_ASIDE = (1000, 0)
 
 
 class OwnWindowsTest(DialogsTestCase):
-
-    def overlay_windows(self, quib):
-        return [self.driver.windows(QuibMain.OVERLAY_CLASS, title, quib.pid)[0]["hwnd"] for title in OVERLAYS]
 
     def stacking(self, hwnds):
         """Each window's place in the X stacking order (higher is above)."""
@@ -76,7 +73,7 @@ class OwnWindowsTest(DialogsTestCase):
         settings = self.fresh_settings_path()
         quib = self.start_quib(settings)
         self.driver.move(quib.hwnd, *MAIN_OVER_GAME)
-        overlays = self.overlay_windows(quib)
+        overlays = self.overlays(quib)
 
         # As before by default: the game activated covers the main window.
         self.activate_game(game)
@@ -105,7 +102,7 @@ class OwnWindowsTest(DialogsTestCase):
         wait_until(lambda: self.topmost(quib.hwnd), message="the main window topmost from the start")
         self.driver.move(quib.hwnd, *MAIN_OVER_GAME)
         self.activate_game(game)
-        self.wait_above(quib.hwnd, [game.hwnd, *self.overlay_windows(quib)],
+        self.wait_above(quib.hwnd, [game.hwnd, *self.overlays(quib)],
                         "the main window of the next run above the game and the overlays")
         dialog = self.show_options(quib)
         self.assertEqual(self.driver.send(self.driver.item(dialog, TOPMOST_CHECK), 0x00F0), 1)  # BM_GETCHECK
@@ -123,7 +120,7 @@ class OwnWindowsTest(DialogsTestCase):
         quib = self.start_quib()
         # Aside, so the dialogs that open beside it leave the game's sky free.
         self.driver.move(quib.hwnd, *MAIN_ASIDE)
-        overlays = self.overlay_windows(quib)
+        overlays = self.overlays(quib)
 
         dialog = self.show_options(quib)
         self.wait_above(dialog, overlays, "the options dialog above the overlays when shown")
