@@ -151,6 +151,11 @@ std::optional<std::string_view> HeaderName(std::string_view trimmed) {
     return Trim(trimmed.substr(1, trimmed.size() - 2));
 }
 
+// A line that can hold a setting: neither blank nor a comment.
+bool IsContentLine(std::string_view trimmed) {
+    return !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#';
+}
+
 // ---- writing ----
 
 // The value Quib writes for a field; none: the line is not written.
@@ -241,7 +246,7 @@ std::string SerializeWith(const SavedSettings& saved, const Document& document, 
         const std::string_view trimmed = Trim(line.text);
         if (HeaderName(trimmed)) section = line.knownSection;
         if (section < 0) continue;
-        if (line.knownSection >= 0 || (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#'))
+        if (line.knownSection >= 0 || IsContentLine(trimmed))
             end[static_cast<std::size_t>(section)] = static_cast<std::ptrdiff_t>(i);
     }
 
@@ -324,7 +329,7 @@ ParseResult Parse(std::string_view bytes) {
         if (const std::optional<std::string_view> header = HeaderName(trimmed)) {
             section = IsText(*header) ? SectionIndex(*header) : -1;
             line.knownSection = section;
-        } else if (section >= 0 && !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#' && IsText(text)) {
+        } else if (section >= 0 && IsContentLine(trimmed) && IsText(text)) {
             const std::size_t equals = trimmed.find('=');
             if (equals != std::string_view::npos) {
                 line.field = FieldIndex(section, Trim(trimmed.substr(0, equals)));
