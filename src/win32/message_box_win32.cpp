@@ -27,9 +27,10 @@ bool IsMessageBoxOf(HWND window, HWND owner) {
 }
 
 void PlaceOver(HWND box, HWND owner) {
-    const std::optional<Rect> work = WorkAreaOfWindow(owner);
+    const Rect ownerRect = WindowRect(owner);
+    const std::optional<Rect> work = WorkAreaOf(ownerRect);
     if (!work) return;
-    const Rect r = places::CentredOver(WindowRect(owner), places::SizeOf(WindowRect(box)), *work);
+    const Rect r = places::CentredOver(ownerRect, places::SizeOf(WindowRect(box)), *work);
     ::SetWindowPos(box, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -25,14 +25,14 @@ std::vector<Rect> WorkAreas() {
     return areas;
 }
 
-std::optional<Rect> WorkAreaOfWindow(HWND window) {
+std::optional<Rect> WorkAreaOf(const Rect& window) {
     const std::vector<Rect> areas = WorkAreas();
-    return places::WorkAreaOf(WindowRect(window), areas);
+    return places::WorkAreaOf(window, areas);
 }
 
 RECT BesideWindow(HWND owner, places::Size size) {
     const Rect ownerRect = WindowRect(owner);
-    const std::optional<Rect> work = WorkAreaOfWindow(owner);
+    const std::optional<Rect> work = WorkAreaOf(ownerRect);
     return ToRECT(work ? places::BesideOwner(ownerRect, size, *work) : places::At({ownerRect.right, ownerRect.top}, size));
 }
 

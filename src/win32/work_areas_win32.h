@@ -15,8 +15,9 @@ namespace quib::win32 {
 // Every monitor's work area, the primary monitor's first.
 std::vector<Rect> WorkAreas();
 
-// The work area of the monitor a window is on (see places::WorkAreaOf).
-std::optional<Rect> WorkAreaOfWindow(HWND window);
+// The work area of the monitor a window with this rectangle is on (see
+// places::WorkAreaOf); the caller passes the rectangle it already read.
+std::optional<Rect> WorkAreaOf(const Rect& window);
 
 // Where a window of this size opens beside its owner (places::BesideOwner
 // on the owner's monitor).
