@@ -14,6 +14,9 @@
 namespace quib::app {
 namespace {
 
+// Hotkey id 0 or 1: the two the player chooses keys for.
+bool IsChoosableId(int id) { return id == hotkey::kToggleOverlaysId || id == hotkey::kMeasureWindId; }
+
 // The kept key of hotkey id 0 (show or hide the overlays) or 1 (measure the
 // wind), as const as the settings it is taken from.
 template <class Saved>
@@ -94,8 +97,7 @@ void AppCore::ShowKeysInOptions() {
 // the players know.
 void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
     for (int id : takenIds)
-        if (id == hotkey::kToggleOverlaysId || id == hotkey::kMeasureWindId)
-            hotkeyHeld_[static_cast<std::size_t>(id)] = false;
+        if (IsChoosableId(id)) hotkeyHeld_[static_cast<std::size_t>(id)] = false;
     std::vector<std::string> names;
     const settings::SavedSettings start;
     for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
@@ -187,7 +189,7 @@ void AppCore::SaveAtExit(std::optional<Point> corner) {
 // one that only differs from it by the extended flag is the same
 // registration and is only kept.
 void AppCore::HotkeyChosen(int id, std::uint16_t word) {
-    if (id != hotkey::kToggleOverlaysId && id != hotkey::kMeasureWindId) return;
+    if (!IsChoosableId(id)) return;
     const settings::Hotkey key = FromControlWord(word);
     if (key.virtualKey == 0) return;
     std::string& note = options_.hotkeyNotes[static_cast<std::size_t>(id)];
