@@ -34,20 +34,6 @@ void PutOnTop(HWND window) {
     ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
-BOOL CALLBACK CollectShownMessageBox(HWND window, LPARAM found) {
-    wchar_t name[16] = {};
-    if (::IsWindowVisible(window) && ::GetClassNameW(window, name, 16) && std::wstring_view(name) == L"#32770")
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-    return TRUE;
-}
-
-// The message boxes this thread shows now.
-std::vector<HWND> ShownMessageBoxes() {
-    std::vector<HWND> boxes;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CollectShownMessageBox, reinterpret_cast<LPARAM>(&boxes));
-    return boxes;
-}
-
 std::wstring ProgramFolder() {
     const std::wstring path = win32::ProgramPath();
     const std::size_t slash = path.find_last_of(L"\\/");
@@ -266,7 +252,7 @@ void Application::RaiseAboveOverlays(std::span<const app::OwnWindow> windows) {
                 if (about_ && about_->IsVisible()) PutOnTop(about_->Handle());
                 break;
             case app::OwnWindow::MessageBoxes:
-                for (HWND box : ShownMessageBoxes()) PutOnTop(box);
+                for (HWND box : win32::ShownMessageBoxes()) PutOnTop(box);
                 break;
         }
     }

@@ -20,10 +20,18 @@ struct PendingBox {
 };
 thread_local PendingBox* pending = nullptr;
 
-bool IsMessageBoxOf(HWND window, HWND owner) {
-    wchar_t name[8] = {};
-    return ::GetWindow(window, GW_OWNER) == owner && ::GetClassNameW(window, name, 8) > 0 &&
-           std::wstring_view(name) == L"#32770";
+// A message box is a window of the dialog class.
+bool IsMessageBox(HWND window) {
+    wchar_t name[16] = {};
+    return ::GetClassNameW(window, name, 16) > 0 && std::wstring_view(name) == L"#32770";
+}
+
+bool IsMessageBoxOf(HWND window, HWND owner) { return ::GetWindow(window, GW_OWNER) == owner && IsMessageBox(window); }
+
+BOOL CALLBACK CollectShownMessageBox(HWND window, LPARAM found) {
+    if (::IsWindowVisible(window) && IsMessageBox(window))
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
 }
 
 void PlaceOver(HWND box, HWND owner) {
@@ -75,6 +83,12 @@ int MessageBoxOver(HWND owner, std::string_view text, std::string_view caption, 
     std::optional<PlacingHook> hook;
     if (owner != nullptr && ::IsWindowVisible(owner) && !::IsIconic(owner)) hook.emplace(owner);
     return ::MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), flags);
+}
+
+std::vector<HWND> ShownMessageBoxes() {
+    std::vector<HWND> boxes;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectShownMessageBox, reinterpret_cast<LPARAM>(&boxes));
+    return boxes;
 }
 
 }  // namespace quib::win32

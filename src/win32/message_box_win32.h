@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 namespace quib::win32 {
 
@@ -13,5 +14,8 @@ namespace quib::win32 {
 // its monitor. Without an owner, or with the owner minimized or hidden, the
 // box goes where the window system puts it.
 int MessageBoxOver(HWND owner, std::string_view text, std::string_view caption, UINT flags);
+
+// The message boxes this thread shows now.
+std::vector<HWND> ShownMessageBoxes();
 
 }  // namespace quib::win32
