@@ -51,6 +51,12 @@ std::string FolderOf(std::string_view path) {
     return std::string(path.substr(0, end - 1));
 }
 
+std::string FileNameOf(std::string_view path) {
+    std::size_t start = path.size();
+    while (start > 0 && !IsSeparator(path[start - 1])) --start;
+    return std::string(path.substr(start));
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
     std::string path(folder);
     if (!path.empty() && !IsSeparator(path.back())) path += '\\';

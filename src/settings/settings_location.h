@@ -49,6 +49,10 @@ std::optional<std::string> SettingsPathArgument(std::span<const std::string> arg
 // the path has none.
 std::string FolderOf(std::string_view path);
 
+// The part of a path after its last separator ("C:\Games\quib.ini" ->
+// "quib.ini"); the whole path when it has none.
+std::string FileNameOf(std::string_view path);
+
 // folder + '\' + name, with one separator whatever the folder ends with; an
 // empty folder gives the name alone.
 std::string JoinPath(std::string_view folder, std::string_view name);

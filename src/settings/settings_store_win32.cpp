@@ -56,11 +56,6 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
-std::string FileNameOf(const std::string& path) {
-    const std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
 // The names of the files in a folder.
 std::vector<std::string> FileNamesIn(const std::wstring& folder) {
     std::vector<std::string> names;

@@ -92,7 +92,10 @@ TEST(SettingsLocation, Paths) {
         {"C:\\quib.ini", "C:\\"},
         {"quib.ini", ""},
     };
-    for (const Case& c : joins) EXPECT_EQ(JoinPath(c.folder, "quib.ini"), c.path) << c.folder;
+    for (const Case& c : joins) {
+        EXPECT_EQ(JoinPath(c.folder, "quib.ini"), c.path) << c.folder;
+        EXPECT_EQ(FileNameOf(c.path), "quib.ini") << c.path;
+    }
 
     // The temporary file lies beside the file itself.
     const std::string file = "C:\\Users\\p\\AppData\\Roaming\\Quib\\quib.ini";
