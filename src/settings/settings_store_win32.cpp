@@ -25,14 +25,14 @@ win32::UniqueKernelHandle OwnFile(HANDLE file) {
 }
 
 // The roaming application-data folder: the shell's answer, else the
-// environment's, else none.
+// environment's, else none. Asked by CSIDL, not by known-folder id: the
+// answer is the same folder, and the id's form hands back COM memory, which
+// would load COM into every start for one string.
 std::wstring AppDataFolder() {
+    wchar_t shell[MAX_PATH] = {};
+    if (SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, shell)) && shell[0])
+        return shell;
     std::wstring folder;
-    PWSTR known = nullptr;
-    const HRESULT found = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known);
-    const win32::UniqueTaskMemory<wchar_t> path(known);  // to be freed even on failure
-    if (SUCCEEDED(found) && path) folder = path.get();
-    if (!folder.empty()) return folder;
     const DWORD size = ::GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
     if (size == 0) return {};
     folder.resize(size);

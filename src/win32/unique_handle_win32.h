@@ -3,7 +3,6 @@
 #pragma once
 
 #include <windows.h>
-#include <objbase.h>
 
 #include <memory>
 #include <utility>
@@ -52,14 +51,11 @@ using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 using UniqueWinEventHook = UniqueHandle<HWINEVENTHOOK, WinEventHookDeleter>;
 
-// Memory the system allocated and the caller frees: LocalFree (for
-// CommandLineToArgvW's array) or CoTaskMemFree (for a shell's path).
+// Memory the system allocated and the caller frees with LocalFree (such as
+// CommandLineToArgvW's array).
 struct LocalMemoryDeleter { void operator()(void* p) const { ::LocalFree(p); } };
-struct TaskMemoryDeleter { void operator()(void* p) const { ::CoTaskMemFree(p); } };
 template <typename T>
 using UniqueLocalMemory = std::unique_ptr<T, LocalMemoryDeleter>;
-template <typename T>
-using UniqueTaskMemory = std::unique_ptr<T, TaskMemoryDeleter>;
 
 // A timer of one window, by its id: killed when its owner goes or stops it.
 // The window must outlive the owner, or the timer is already gone with it.
