@@ -5,7 +5,7 @@
 #
 #   bash bench/overlay/overlay-bench.sh cpu     [--seconds 30] [--rounds 3]  about 15 min
 #   bash bench/overlay/overlay-bench.sh latency [--moves 200] [--still 0.6]  about 5 min
-#   bash bench/overlay/overlay-bench.sh startup [--starts 20]                under 1 min
+#   bash bench/overlay/overlay-bench.sh startup [--starts 20]                about 1.5 min
 #   bash bench/overlay/overlay-bench.sh topmost [--creations 300] [--hold 0.2] about 4 min
 #   bash bench/overlay/overlay-bench.sh gdi                                  under 1 min
 #   bash bench/overlay/overlay-bench.sh activation [--switches 40]           under 1 min
@@ -24,7 +24,7 @@ session=$PWD/build/overlay-bench-session
 
 echo "building the programs (mingw x86_64, Release)" >&2
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j 2 --target quib quib-bench game-window quib-test-driver >/dev/null
+cmake --build "$build" -j 2 --target quib quib-bench edit-boxes-window game-window quib-test-driver >/dev/null
 
 bash scripts/wine-session.sh start "$session"
 trap 'bash scripts/wine-session.sh stop "$session"' EXIT

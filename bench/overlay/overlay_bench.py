@@ -25,10 +25,12 @@ Every bench prints this build beside a baseline, in one run:
   against `--poll`.
 - startup [--starts N]: quib.exe against the stand-in game window, from the
   start request to a visible main window, N starts each (default 20),
-  interleaved; then, as times here swing with the host's load, the requests
-  each program makes to the wineserver from its start until its main window
-  turns visible, counted in the trace of a private wineserver (on a copy of
-  the prefix), one start each after a warm-up.
+  interleaved, with edit-boxes-window.exe (only the edit boxes of Quib's
+  main window) between them as the floor those boxes set; then, as times
+  here swing with the host's load, the requests each program makes to the
+  wineserver from its start until its main window turns visible, counted
+  in the trace of a private wineserver (on a copy of the prefix), one start
+  each after a warm-up.
 - gdi: the GDI objects Quib's own code holds (made through gdi32 and not
   deleted, counted in quib-bench.exe's import table) after start-up, while
   the options dialog is open, while the About box is open and once both are
@@ -319,9 +321,14 @@ def bench_latency(driver, session, options):
 
 # ------------------------------------------------------------------ startup --
 
+def edit_boxes_window_exe():
+    return quibtest.win_build_dir() / "bench" / "overlay" / "edit-boxes-window.exe"
+
+
 def bench_startup(driver, session, options):
     d = driver
     programs = (("game-window.exe", quibtest.game_window_exe(), "KORVAL"),
+                ("edit-boxes-window.exe", edit_boxes_window_exe(), "QuibEditBoxes"),
                 ("quib.exe", quibtest.quib_exe(), quibtest.QuibMain.WINDOW_CLASS))
 
     def one_start(program, window_class):
@@ -338,24 +345,24 @@ def bench_startup(driver, session, options):
         one_start(program, window_class)  # the first start brings the files into the page cache
     times = {name: [] for name, _, _ in programs}
     for i in range(options.starts):
-        # Interleaved, each program first every other round.
+        # Interleaved, in turn forwards and backwards.
         for name, program, window_class in (programs if i % 2 == 0 else programs[::-1]):
             times[name].append(one_start(program, window_class))
     print(f"Start-up: from the start request to a visible main window, timed inside the test driver, "
           f"{options.starts} starts each, interleaved, in ms.")
-    header = f"{'program':<16} {'median':>7} {'min':>7} {'p25':>7} {'p75':>7} {'max':>7}"
+    header = f"{'program':<22} {'median':>7} {'min':>7} {'p25':>7} {'p75':>7} {'max':>7} {'ratio':>6}"
     print(header)
     print("-" * len(header))
+    game = statistics.median(times["game-window.exe"])
     for name, values in times.items():
-        print(f"{name:<16} {statistics.median(values):7.1f} {min(values):7.1f} {percentile(values, 25):7.1f} "
-              f"{percentile(values, 75):7.1f} {max(values):7.1f}")
-    ratio = statistics.median(times["quib.exe"]) / statistics.median(times["game-window.exe"])
-    print(f"ratio of the medians, quib.exe / game-window.exe: {ratio:.2f}")
+        print(f"{name:<22} {statistics.median(values):7.1f} {min(values):7.1f} {percentile(values, 25):7.1f} "
+              f"{percentile(values, 75):7.1f} {max(values):7.1f} {statistics.median(values) / game:6.2f}")
+    print("ratio: the median over game-window.exe's. edit-boxes-window.exe is the floor: only the edit boxes "
+          "of quib.exe's main window, empty, made as quib.exe makes them.")
     print(f"quib.exe size: {quibtest.quib_exe().stat().st_size} bytes")
     requests = {name: requests_until_visible(session, program) for name, program, _ in programs}
     print("Wineserver requests from the start to the main window turning visible:",
-          ", ".join(f"{name} {count}" for name, count in requests.items()),
-          f"(ratio {requests['quib.exe'] / requests['game-window.exe']:.2f})")
+          ", ".join(f"{name} {count} ({count / requests['game-window.exe']:.2f})" for name, count in requests.items()))
 
 
 # The reply that shows a top-level window's new style: neither child nor
