@@ -58,12 +58,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const win32::UniqueFont font = win32::CreateUiFont(window);
 
     auto box = [&](const TwipsRect& r, DWORD style, DWORD exStyle, int id) {
-        HWND child = ::CreateWindowExW(exStyle, WC_EDITW, L"", WS_CHILD | style, px(r.left, twipsX),
+        HWND child = ::CreateWindowExW(exStyle, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | style, px(r.left, twipsX),
                                        px(r.top, twipsY), px(r.width, twipsX), px(r.height, twipsY), window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        if (!child) return;
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        ::SetWindowLongPtrW(child, GWL_STYLE, ::GetWindowLongPtrW(child, GWL_STYLE) | WS_VISIBLE);
+        if (child) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     };
     for (int i = 0; i < mainform::kInputCount; ++i)
         box(mainform::InputBoxRect(i), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, mainform::TextId(i + 1));

@@ -85,17 +85,11 @@ MainWindow::~MainWindow() {
 HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
                              const TwipsRect& r, int id) {
     const std::wstring wide = win32::Widen(text);
-    HWND child = ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | style, PxX(r.left), PxY(r.top),
-                                   PxX(r.width), PxY(r.height), window_.get(),
+    HWND child = ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left),
+                                   PxY(r.top), PxX(r.width), PxY(r.height), window_.get(),
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-    if (!child) return nullptr;
     // No redraw: the window is not shown yet and paints everything then.
-    ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    // Made hidden and shown by its style bit alone: with the main window
-    // still hidden, showing each control the usual way (its messages, its
-    // events, its redraw) buys nothing, and Wine takes a good part of a
-    // control's making for it. The main window's first paint draws them all.
-    ::SetWindowLongPtrW(child, GWL_STYLE, ::GetWindowLongPtrW(child, GWL_STYLE) | WS_VISIBLE);
+    if (child) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     return child;
 }
 
@@ -121,10 +115,6 @@ void MainWindow::CreateControls() {
         boxes_[number - 1] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0,
                                          mainform::ResultRowRect(row), mainform::TextId(number));
     }
-    // The diagnostic box lies out of sight: it is made after the first paint.
-}
-
-void MainWindow::CreateDiagnosticBox() {
     boxes_[mainform::kDiagnosticText - 1] =
         CreateChild(WC_EDITW, mainform::kDiagnosticStartText, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                     mainform::kDiagnosticRect, mainform::TextId(mainform::kDiagnosticText));
@@ -156,10 +146,8 @@ void MainWindow::HideTip() {
 void MainWindow::Show(int showCommand) {
     ::ShowWindow(window_.get(), showCommand);
     ::UpdateWindow(window_.get());
-    // Neither the box out of sight nor the tips are part of the first
-    // picture: they are made once it is on the screen, still before the
-    // first message, so no key, hover or hotkey can come sooner.
-    if (window_ && !boxes_[mainform::kDiagnosticText - 1]) CreateDiagnosticBox();
+    // The tips are no part of the first picture: made once it is on the
+    // screen, still before the first message, so no hover can come sooner.
     if (!tips_ && window_) {
         tips_.emplace(instance_, window_.get(), font_.get());
         tips_->AddAll(mainform::kMainTips);

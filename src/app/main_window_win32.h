@@ -81,7 +81,6 @@ public:
 private:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void CreateControls();
-    void CreateDiagnosticBox();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
                      const TwipsRect& r, int id);
     int PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }
