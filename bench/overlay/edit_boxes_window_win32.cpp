@@ -12,19 +12,23 @@
 #include "base/twips.h"
 #include "win32/screen_dc_win32.h"
 #include "win32/ui_font_win32.h"
+#include "win32/window_class_win32.h"
 
 namespace {
 
 constexpr const wchar_t* kClassName = L"QuibEditBoxes";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        ::PostQuitMessage(0);
-        return 0;
+// The window's owner, registered as Quib's main window registers its own.
+struct EditBoxesWindow {
+    LRESULT OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_DESTROY) {
+            ::PostQuitMessage(0);
+            return 0;
+        }
+        return ::DefWindowProcW(window, message, wParam, lParam);
     }
-    return ::DefWindowProcW(window, message, wParam, lParam);
-}
+};
 
 }  // namespace
 
@@ -32,28 +36,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     using namespace quib;
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_HOTKEY_CLASS};
     ::InitCommonControlsEx(&controls);
+    EditBoxesWindow owner;
+    win32::RegisterObjectClass<EditBoxesWindow>(instance, kClassName,
+                                                {.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
 
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    if (!::RegisterClassExW(&windowClass)) return 1;
-
-    int twipsX = 15, twipsY = 15;
-    {
-        const win32::ScreenDc screen;
-        twipsX = TwipsPerPixel(screen.Caps(LOGPIXELSX));
-        twipsY = TwipsPerPixel(screen.Caps(LOGPIXELSY));
-    }
+    const win32::ScreenDc screen;
+    const int twipsX = TwipsPerPixel(screen.Caps(LOGPIXELSX));
+    const int twipsY = TwipsPerPixel(screen.Caps(LOGPIXELSY));
     auto px = [](int twips, int perPixel) { return TwipsToPixels(twips, perPixel); };
     RECT outer{0, 0, px(mainform::kClientWidthTwips, twipsX), px(mainform::kClientHeightTwips, twipsY)};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
     HWND window = ::CreateWindowExW(0, kClassName, L"Quib", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
-                                    nullptr);
+                                    &owner);
     if (!window) return 1;
     const win32::UniqueFont font = win32::CreateUiFont(window);
 
