@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/number_parse_detail.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
 #include "hotkey/hotkey_dispatch.h"
@@ -129,32 +130,61 @@ void AppCore::KeptChanged() {
     SaveDue();
 }
 
+// The next try is set before the player is told: the message box runs the
+// timers while it is open, so a disk freed meanwhile is written at once.
 void AppCore::SaveDue() {
     const overlay::Millis now = shell_.Now();
-    if (saveSchedule_.TakeDue(now)) Save();
+    bool failuresBegan = false;
+    if (saveSchedule_.TakeDue(now))
+        failuresBegan = Save() == settings::WriteResult::Failed && !std::exchange(saveFailing_, true);
     const std::optional<std::int64_t> due = saveSchedule_.DueAt();
     shell_.SetSaveTimer(due ? static_cast<int>(std::max<std::int64_t>(*due - now, 1)) : overlay::kNoTimer);
+    if (failuresBegan) TellCannotSave();
 }
 
-// A failed write is tried again until one works, and the player is told
-// once for each run of failures, except at exit: the player is leaving and
-// the windows are going.
-void AppCore::Save(bool tellTrouble) {
+// A failed write is tried again until one works; the player is told once
+// for each run of failures.
+settings::WriteResult AppCore::Save() {
     settings::TakeIntoSaved(settings_, saved_);
-    const std::string& pmax = BoxText(mainform::kPmaxText);
-    if (settings::IsStorablePmaxText(pmax)) saved_.pmaxText = pmax;
-    switch (shell_.WriteSettings(saved_)) {
+    const settings::WriteResult result = shell_.WriteSettings(saved_);
+    switch (result) {
         case settings::WriteResult::Written:
             saveFailing_ = false;
+            cannotSaveHeld_ = false;  // no longer true
             break;
         case settings::WriteResult::Failed:
             saveSchedule_.Failed(shell_.Now());
-            if (tellTrouble && !std::exchange(saveFailing_, true))
-                shell_.TellPlayer(settings::CannotSaveMessage(settingsPath_));
             break;
         case settings::WriteResult::NotWritten:
             break;
     }
+    return result;
+}
+
+void AppCore::TellCannotSave() {
+    if (typing_ || telling_)
+        cannotSaveHeld_ = true;
+    else
+        Tell(settings::CannotSaveMessage(settingsPath_));
+}
+
+// The message box runs the window messages while it is open; what comes up
+// meanwhile waits for it to close.
+void AppCore::Tell(const std::string& message) {
+    telling_ = true;
+    shell_.TellPlayer(message);
+    telling_ = false;
+    if (cannotSaveHeld_ && !typing_ && saveFailing_) {
+        cannotSaveHeld_ = false;
+        Tell(settings::CannotSaveMessage(settingsPath_));
+    }
+}
+
+void AppCore::InputFocusChanged(bool inInputBox) {
+    typing_ = inInputBox;
+    if (typing_ || telling_ || !cannotSaveHeld_) return;
+    cannotSaveHeld_ = false;
+    if (saveFailing_) Tell(settings::CannotSaveMessage(settingsPath_));
 }
 
 void AppCore::WindowMoved(Point corner) {
@@ -164,22 +194,32 @@ void AppCore::WindowMoved(Point corner) {
     KeptChanged();
 }
 
-// The window's last place goes into the one write at exit.
-void AppCore::Closing(std::optional<Point> corner) { SaveAtExit(corner); }
+// The window's last place goes into the one write at exit. A close that
+// cannot write says so before Quib ends; at the end of the session there is
+// no one left to tell.
+void AppCore::Closing(std::optional<Point> corner) { SaveAtExit(corner, true); }
 
-void AppCore::SessionEnding(std::optional<Point> corner) { SaveAtExit(corner); }
+void AppCore::SessionEnding(std::optional<Point> corner) { SaveAtExit(corner, false); }
 
-// Written when a change is still held back or the window stands somewhere
-// new; the file is left alone when nothing changed.
-void AppCore::SaveAtExit(std::optional<Point> corner) {
+// Written when a change is still held back, the window stands somewhere new
+// or Pmax was typed and not yet left (it would take effect at the next
+// start); the file is left alone when nothing changed.
+void AppCore::SaveAtExit(std::optional<Point> corner, bool tellTrouble) {
     bool changed = saveSchedule_.TakeAtExit();
     if (corner) {
         const settings::WindowPosition position{corner->x, corner->y};
         changed |= saved_.windowPosition != position;
         saved_.windowPosition = position;
     }
-    if (changed) Save(false);
+    if (const std::optional<std::string> pmax = KeptPmaxText(BoxText(mainform::kPmaxText));
+        pmax && *pmax != saved_.pmaxText) {
+        saved_.pmaxText = *pmax;
+        changed = true;
+    }
+    cannotSaveHeld_ = false;
     shell_.SetSaveTimer(overlay::kNoTimer);
+    if (changed && Save() == settings::WriteResult::Failed && tellTrouble)
+        Tell(settings::CannotSaveAtExitMessage(settingsPath_));
 }
 
 // A key being put together (a modifier alone) is no key yet. Another
@@ -226,13 +266,26 @@ void AppCore::Recalculate() {
 void AppCore::BoxEdited(int textNumber, std::string_view text) {
     if (textNumber < 1 || textNumber > mainform::kInputCount) return;
     inputs_[static_cast<std::size_t>(textNumber - 1)] = std::string(text);
-    if (textNumber != mainform::kPmaxText)
-        Recalculate();
-    else
-        KeptChanged();
+    if (textNumber != mainform::kPmaxText) Recalculate();
 }
 
-void AppCore::PmaxLeft() { Recalculate(); }
+// Pmax is kept as it takes effect, once for the whole number typed.
+void AppCore::PmaxLeft() {
+    Recalculate();
+    const std::optional<std::string> pmax = KeptPmaxText(BoxText(mainform::kPmaxText));
+    if (!pmax || *pmax == saved_.pmaxText) return;
+    saved_.pmaxText = *pmax;
+    KeptChanged();
+}
+
+std::optional<std::string> KeptPmaxText(std::string_view boxText) {
+    if (settings::IsStorablePmaxText(boxText)) return std::string(boxText);
+    std::string compact;
+    for (const char c : calc::detail::FoldWideNumberCharacters(boxText))
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
+    if (settings::IsStorablePmaxText(compact)) return compact;
+    return std::nullopt;
+}
 
 void AppCore::ButtonClicked(int commandId) {
     if (commandId == mainform::kCommand1Id)

@@ -46,9 +46,14 @@ public:
     void HotkeysRegistered(std::span<const int> takenIds);
 
     // The player changed Text1..Text7. Text1..Text6 recalculate; Pmax takes
-    // effect when its box is left.
+    // effect when its box is left, and only then is it kept.
     void BoxEdited(int textNumber, std::string_view text);
     void PmaxLeft();
+    // The keyboard focus went into one of the seven input boxes, or went
+    // elsewhere (a button, another window, another program). A message
+    // about saving waits while the player types in the boxes: a box opening
+    // there would take the keys that follow.
+    void InputFocusChanged(bool inInputBox);
     // Command1 (options) or Command2 (About).
     void ButtonClicked(int commandId);
     // A hotkey message with the whole id and the cursor where it was.
@@ -110,8 +115,10 @@ private:
     overlay::GameSighting SeeGame();
     void Style(OverlayId overlay, const OverlayAdjust& record);
     void KeptChanged();
-    void Save(bool tellTrouble = true);
-    void SaveAtExit(std::optional<Point> corner);
+    settings::WriteResult Save();
+    void TellCannotSave();
+    void Tell(const std::string& message);
+    void SaveAtExit(std::optional<Point> corner, bool tellTrouble);
     void ShowKeysInOptions();
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
@@ -127,11 +134,19 @@ private:
     settings::SaveSchedule saveSchedule_;
     std::string settingsPath_;
     bool saveFailing_ = false;  // since the last write that worked
+    bool typing_ = false;           // the focus is in one of the input boxes
+    bool cannotSaveHeld_ = false;   // told once the focus leaves the boxes
+    bool telling_ = false;          // a message box is open
     // Whether the window system holds each hotkey for us; a key another
     // program held at start is not ours until it is chosen again.
     std::array<bool, 2> hotkeyHeld_{true, true};
     bool overlaysUp_ = false;  // the overlays were last placed, not hidden
 };
+
+// The text kept for a Pmax box's text, which reads as the same number: as
+// typed, or, when that is too long to keep, with its full-width characters
+// read as ASCII and its blanks left out. None when even that is too long.
+std::optional<std::string> KeptPmaxText(std::string_view boxText);
 
 // Told when F1 finds no guide, or the system cannot open it.
 std::string GuideMissingMessage(std::string_view path);

@@ -136,6 +136,8 @@ void Application::OnInputChanged(int textNumber) { core_->BoxEdited(textNumber, 
 
 void Application::OnPmaxLeft() { core_->PmaxLeft(); }
 
+void Application::OnInputFocus(bool inInputBox) { core_->InputFocusChanged(inInputBox); }
+
 void Application::OnCommand(int commandId) { core_->ButtonClicked(commandId); }
 
 void Application::OnTimerTick() {

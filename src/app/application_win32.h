@@ -63,6 +63,7 @@ private:
     // MainWindowEvents
     void OnInputChanged(int textNumber) override;
     void OnPmaxLeft() override;
+    void OnInputFocus(bool inInputBox) override;
     void OnCommand(int commandId) override;
     void OnTimerTick() override;
     void OnHotkey(std::uint64_t id) override;

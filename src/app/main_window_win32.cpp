@@ -19,6 +19,9 @@ constexpr UINT_PTR kSaveTimerId = 2;
 // No number needs more; a paste of a whole file would make the box crawl.
 constexpr WPARAM kInputLimit = 64;
 constexpr UINT kOverlayLostMessage = WM_APP + 1;
+// Posted when an input box loses the focus: by the time it arrives the focus
+// has landed, in the next box or outside them.
+constexpr UINT kFocusLandedMessage = WM_APP + 2;
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 bool IsInputBox(int id) { return id >= mainform::TextId(1) && id <= mainform::TextId(mainform::kInputCount); }
@@ -227,8 +230,10 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 HWND box = reinterpret_cast<HWND>(lParam);
                 ::SendMessageW(box, EM_SETSEL, 0, -1);
                 ::PostMessageW(box, EM_SETSEL, 0, -1);
-            } else if (code == EN_KILLFOCUS && number == mainform::kInputCount) {
-                events_.OnPmaxLeft();
+                events_.OnInputFocus(true);
+            } else if (code == EN_KILLFOCUS) {
+                if (number == mainform::kInputCount) events_.OnPmaxLeft();
+                ::PostMessageW(hwnd, kFocusLandedMessage, 0, 0);
             }
             return 0;
         }
@@ -268,6 +273,11 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_EXITSIZEMOVE:
         events_.OnMoved();
         return 0;
+    case kFocusLandedMessage: {
+        const HWND focus = ::GetFocus();
+        events_.OnInputFocus(focus && ::GetParent(focus) == hwnd && IsInputBox(::GetDlgCtrlID(focus)));
+        return 0;
+    }
     case kOverlayLostMessage:
         events_.OnOverlayLost();
         return 0;

@@ -19,6 +19,9 @@ class MainWindowEvents {
 public:
     virtual void OnInputChanged(int textNumber) = 0;  // the player changed Text1..Text7
     virtual void OnPmaxLeft() = 0;                    // Text7 lost the focus
+    // The keyboard focus went into an input box, or it is now outside all
+    // seven (moving from one box to the next is not reported as leaving).
+    virtual void OnInputFocus(bool inInputBox) = 0;
     virtual void OnCommand(int commandId) = 0;        // Command1 / Command2
     virtual void OnTimerTick() = 0;
     virtual void OnHotkey(std::uint64_t id) = 0;  // the whole message parameter

@@ -34,4 +34,10 @@ std::string CannotSaveMessage(std::string_view path) {
            "Quib が自動的に保存し直します。";
 }
 
+std::string CannotSaveAtExitMessage(std::string_view path) {
+    std::string message = "Quib を閉じる前に設定を保存できませんでした。\n「";
+    message += path;
+    return message + "」\n\n今回変更した設定は保存されていません。ディスクの空き容量や書き込み権限を確認してください。";
+}
+
 }  // namespace quib::settings

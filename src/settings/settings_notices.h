@@ -34,4 +34,7 @@ std::string LoadMessage(const LoadReport& report);
 // A write failed after the last one had worked (or was the first).
 std::string CannotSaveMessage(std::string_view path);
 
+// The write when Quib closed failed: what changed in this run is lost.
+std::string CannotSaveAtExitMessage(std::string_view path);
+
 }  // namespace quib::settings

@@ -149,10 +149,9 @@ class KeptSettingsTest(DialogsTestCase):
     def test_a_session_end_keeps_the_last_place_and_a_change_held_back(self):
         """A logoff ends Quib without a close. The window is moved by another
         program, which Quib hears nothing of: only the end sees where it
-        stands. The second of two quick Pmax edits is held back by the
-        quarter-second rule, and Quib is stopped right then with a backlog
-        of posted messages, so its save timer cannot write it before the
-        session end does."""
+        stands. Pmax is typed and its box never left, so nothing has kept it
+        yet, and Quib is stopped right then with a backlog of posted
+        messages: only the session end can write it."""
         path = self.fresh_settings_path()
         quib = self.start_quib(path)
         linux_pid = self.session.linux_pid(quibtest.quib_exe())
@@ -162,7 +161,8 @@ class KeptSettingsTest(DialogsTestCase):
         self.driver.set_text(pmax, "240")
         os.kill(linux_pid, signal.SIGSTOP)
         try:
-            self.assertNotIn("pmax=240", path.read_text(encoding="utf-8"), "the second edit written at once")
+            self.assertFalse(path.exists() and "pmax=240" in path.read_text(encoding="utf-8"),
+                             "Pmax written before its box was left")
             for _ in range(BACKLOG):
                 self.driver.post(quib.hwnd, WM_NULL)
             ending = subprocess.Popen([self.session.wine, "wineboot", "--end-session"], env=self.session.env)

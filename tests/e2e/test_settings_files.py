@@ -1,7 +1,8 @@
 """The settings file as players edit it and as disks treat it: the encodings
 and line ends Windows editors save, a comment in the system's code page,
 the player's own lines kept in place, a second unreadable file set aside
-beside the first, a full disk told once and saved again by itself, and a
+beside the first, a full disk told once the typing is over and saved again
+by itself, and a
 --settings folder that does not exist yet.
 
 Every file holds pmax=233 among good values; Quib is started on it, the
@@ -128,31 +129,58 @@ class SettingsFilesTest(DialogsTestCase):
         self.close_quib(quib)
         self.assertIn(b"\r\npmax=240\r\n", path.read_bytes())
 
-    def test_a_full_disk_is_told_once_saving_resumes_by_itself_and_a_later_failure_is_told_again(self):
+    def test_a_full_disk_never_takes_typed_keys_is_told_once_the_typing_is_over_and_saving_resumes(self):
         folder, fill, free = self.small_disk()
         path = folder / "quib.ini"
         path.write_bytes(lines_of(*BODY).encode("ascii"))
         quib = self.start_quib(path)
-        pmax = quib.box(7)
+        pmax, distance = quib.box(7), quib.box(1)
 
-        for value in ("7", "8"):
-            fill()
-            # Typed over the whole text, as a player does: the box that says
-            # so opens inside the key's handling.
-            self.focus(pmax, "the Pmax box")
-            self.driver.send(pmax, EM_SETSEL, 0, -1)
-            self.driver.type(value, into=pmax)
-            text = self.one_message(quib, f"the message about saving {value}")
-            self.assertIn(wine_path(path), text)
-            self.assertIn("自動的に保存し直します", text)
-            self.driver.set_text(pmax, value + ".5")  # still full: tried again later, not told again
-            self.assertNotIn(b"pmax=" + value.encode(), path.read_bytes())
-            free()
-            # Quib tries again every 3 s; room for a slow machine.
-            wait_until(lambda: f"\r\npmax={value}.5\r\n".encode() in path.read_bytes(), timeout=3 + 5,
-                       message=f"pmax={value}.5 saved without another change")
-            self.assertEqual(self.message_boxes(quib), [])
-            self.assertEqual(sorted(p.name for p in folder.iterdir()), ["quib.ini"])
+        # Pmax typed key by key, then the player goes on typing in another
+        # box: the failed save waits until the focus leaves the boxes.
+        fill()
+        self.focus(pmax, "the Pmax box")
+        self.driver.send(pmax, EM_SETSEL, 0, -1)
+        self.driver.type("250", into=pmax)
+        quibtest.wait_for_value(lambda: self.driver.text(pmax), "250", message="Pmax as typed")
+        self.focus(distance, "the distance box")  # Pmax takes effect: the save fails
+        self.driver.type("150", into=distance)
+        quibtest.wait_for_value(lambda: self.driver.text(distance), "150", message="the distance as typed")
+        self.assertEqual(self.driver.text(pmax), "250")
+        self.assertEqual(self.message_boxes(quib), [], "a message opened while the player typed")
+        texts = ["150", "0", "1", "0", "100", "0", "250"]
+        quibtest.wait_for_value(quib.rows, quibtest.calc_rows(texts), message="the rows of Pmax 250")
+
+        # The message takes the focus from the button as it opens.
+        self.driver.set_focus(quib.control(quibtest.QuibMain.COMMAND1))
+        boxes = wait_until(lambda: self.message_boxes(quib), message="the message about saving, after the typing")
+        self.assertEqual(len(boxes), 1)
+        text = self.box_text(boxes[0])
+        self.assertIn(wine_path(path), text)
+        self.assertIn("自動的に保存し直します", text)
+        # Tried again while the message is still open: room freed is used.
+        free()
+        wait_until(lambda: b"\r\npmax=250\r\n" in path.read_bytes(), timeout=3 + 5,
+                   message="pmax=250 saved while the message is open")
+        self.assertEqual(len(self.message_boxes(quib)), 1)
+        self.driver.close_window(boxes[0]["hwnd"])
+        wait_until(lambda: not self.message_boxes(quib), message="the message closed")
+        self.assertEqual(quib.inputs(), texts)
+
+        # A later failure is told again, once Tab has left the last box.
+        fill()
+        self.focus(pmax, "the Pmax box")
+        self.driver.send(pmax, EM_SETSEL, 0, -1)
+        self.driver.type("240", into=pmax)
+        quibtest.wait_for_value(lambda: self.driver.text(pmax), "240", message="Pmax as typed")
+        self.driver.key("tab", into=pmax)
+        text = self.one_message(quib, "the message about saving 240")
+        self.assertIn("自動的に保存し直します", text)
+        free()
+        wait_until(lambda: b"\r\npmax=240\r\n" in path.read_bytes(), timeout=3 + 5,
+                   message="pmax=240 saved without another change")
+        self.assertEqual(self.message_boxes(quib), [])
+        self.assertEqual(sorted(p.name for p in folder.iterdir()), ["quib.ini"])
         self.close_quib(quib)
 
     def small_disk(self):

@@ -85,7 +85,11 @@ public:
         optionsShown = state;
         log.push_back("options state");
     }
-    void TellPlayer(std::string_view message) override { log.push_back("tell " + std::string(message)); }
+    int saveTimerWhenTold = overlay::kNoTimer;  // the next try was set before the player was told
+    void TellPlayer(std::string_view message) override {
+        saveTimerWhenTold = saveTimerMs;
+        log.push_back("tell " + std::string(message));
+    }
 
     // The events' log since the last call.
     std::vector<std::string> Take() { return std::exchange(log, {}); }
@@ -544,19 +548,106 @@ TEST(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
     shell.writeResult = settings::WriteResult::Failed;  // full again: told again
     shell.now += 1000;
     core.BoxEdited(7, "250");
+    core.PmaxLeft();
     EXPECT_EQ(shell.written.size(), 4u);
     EXPECT_EQ(told(), std::vector<std::string>{cannotSave});
+    EXPECT_EQ(shell.saveTimerWhenTold, retry);  // tried again while the message is open
 
-    // Not told at exit.
+    // A close that cannot write says so before Quib ends; the end of the
+    // session has no one to tell.
     shell.writeResult = settings::WriteResult::Written;
     shell.now += retry;
     core.SaveDue();
     shell.writeResult = settings::WriteResult::Failed;
     shell.now += 1000;
-    core.Closing(Point{300, 40});
+    core.SessionEnding(Point{300, 40});
     EXPECT_EQ(shell.written.size(), 6u);
     EXPECT_EQ(told(), std::vector<std::string>{});
+    core.Closing(Point{310, 40});
+    EXPECT_EQ(shell.written.size(), 7u);
+    EXPECT_EQ(told(), std::vector<std::string>{"tell " + settings::CannotSaveAtExitMessage("C:\\Games\\quib.ini")});
     EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+}
+
+// Pmax is kept once, as it takes effect, and a failure is told only once the
+// player's keys can no longer go astray: never while the focus is in a box.
+TEST_F(AppSession, PmaxIsKeptWhenLeftAndAFailureWaitsUntilTheFocusLeavesTheBoxes) {
+    const settings::LoadReport read{settings::LoadResult::Read, "C:\\Games\\quib.ini", ""};
+    core.SettingsLoaded(read);
+    const std::string cannotSave = "tell " + settings::CannotSaveMessage("C:\\Games\\quib.ini");
+    const auto told = [this] {
+        std::vector<std::string> tells;
+        for (const std::string& line : shell.Take())
+            if (line.starts_with("tell ")) tells.push_back(line);
+        return tells;
+    };
+    shell.writeResult = settings::WriteResult::Failed;  // an unwritable folder
+    core.InputFocusChanged(true);
+    for (const char* typed : {"2", "25", "250"}) Type(7, typed);
+    EXPECT_TRUE(shell.written.empty());  // no write at a keystroke
+    core.PmaxLeft();                     // Tab into 距離: still typing
+    ASSERT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.written.back().pmaxText, "250");
+    EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
+    core.InputFocusChanged(true);
+    EXPECT_EQ(told(), std::vector<std::string>{});
+    core.InputFocusChanged(false);  // onto a button, or another window
+    EXPECT_EQ(told(), std::vector<std::string>{cannotSave});
+    core.InputFocusChanged(true);
+    core.InputFocusChanged(false);
+    EXPECT_EQ(told(), std::vector<std::string>{});  // once
+
+    // A held message that is no longer true is dropped.
+    shell.writeResult = settings::WriteResult::Written;
+    shell.now += settings::SaveSchedule::kRetryMs;
+    core.SaveDue();
+    shell.now += 1000;
+    shell.writeResult = settings::WriteResult::Failed;
+    core.InputFocusChanged(true);
+    Type(7, "240");
+    core.PmaxLeft();
+    shell.writeResult = settings::WriteResult::Written;
+    shell.now += settings::SaveSchedule::kRetryMs;
+    core.SaveDue();
+    EXPECT_EQ(shell.written.back().pmaxText, "240");
+    core.InputFocusChanged(false);
+    EXPECT_EQ(told(), std::vector<std::string>{});
+
+    // Leaving the box without a change writes nothing.
+    const std::size_t writes = shell.written.size();
+    shell.now += 1000;
+    core.PmaxLeft();
+    EXPECT_EQ(shell.written.size(), writes);
+}
+
+// A Pmax too long to keep as typed is kept as the number it reads as.
+TEST(AppKept, APmaxTooLongToKeepIsKeptAsTheSameNumber) {
+    std::string wide = "２５０";
+    for (int i = 0; i < 20; ++i) wide += "\u3000";
+    std::string tooLong = "250";
+    for (int i = 0; i < 30; ++i) tooLong += "ああ";
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"250", "250"},
+        {" 230 ", " 230 "},
+        {wide, "250"},
+        {"１ ２ ３", "１ ２ ３"},  // kept as typed when it fits
+        {tooLong, std::nullopt},
+    };
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(KeptPmaxText(typed), kept);
+    }
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.StartOverlays();
+    core.BoxEdited(7, tooLong);
+    core.PmaxLeft();
+    EXPECT_TRUE(shell.written.empty());  // never stored
+    core.BoxEdited(7, wide);
+    core.PmaxLeft();
+    ASSERT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.written.back().pmaxText, "250");
 }
 
 TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
@@ -570,8 +661,9 @@ TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + settings::LoadMessage(report)}));
     shell.writeResult = settings::WriteResult::NotWritten;
     core.BoxEdited(7, "250");
+    core.PmaxLeft();
     EXPECT_EQ(shell.written.size(), 1u);
-    EXPECT_EQ(shell.Take(), std::vector<std::string>{});
+    for (const std::string& line : shell.Take()) EXPECT_FALSE(line.starts_with("tell ")) << line;
     EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
 }
 
@@ -611,8 +703,10 @@ TEST(AppKept, TheLastPlaceAndAHeldChangeAreWrittenAtCloseAndAtSessionEndAndNothi
             core.Start(kept);
             core.StartOverlays();
             core.BoxEdited(7, "230");
+            core.PmaxLeft();
             shell.now += 10;
             core.BoxEdited(7, "240");
+            core.PmaxLeft();
             ASSERT_EQ(shell.written.size(), 1u);
             (core.*exit)(Point{10, 20});
             ASSERT_EQ(shell.written.size(), 2u);
