@@ -88,6 +88,8 @@ unmanaged_windows() {
 start() {
   mkdir -p "$state"
   state=$(cd "$state" && pwd)
+  # The tests' pace (how slow starts were) belongs to one run.
+  rm -f "$state/pace"
   if healthy; then
     log "reusing the session on $(recorded DISPLAY)"
     return 0

@@ -43,6 +43,10 @@ SESSION_SCRIPT = REPO / "scripts" / "wine-session.sh"
 # under a warm wineserver show their windows in well under a second.
 DEFAULT_TIMEOUT = 2.0
 POLL_INTERVAL = 0.02
+# A start is the first thing a test waits for, before any pace is known: a
+# loaded machine may take many times the idle start, which costs nothing
+# when the window comes early.
+START_TIMEOUT = 20.0
 
 # Every wait and timeout is multiplied by QUIB_E2E_TIME_SCALE (default 1), for
 # a machine slower than the one the figures were taken on.
@@ -52,6 +56,41 @@ TIME_SCALE = float(os.environ.get("QUIB_E2E_TIME_SCALE") or 1)
 def scaled(seconds):
     """A duration or bound in seconds as this run allows it (QUIB_E2E_TIME_SCALE)."""
     return seconds * TIME_SCALE
+
+
+# How much slower program starts are in this run than on an idle machine: the
+# slowest start to a visible window seen so far, against NOMINAL_START, never
+# below 1 and at most MAX_PACE. Deadlines (not pauses) are stretched by it, so
+# a test on a loaded machine gets the room that machine needs, while a
+# condition that comes true early still ends its wait at once. Kept in the
+# session's state directory, so every test file of a run starts from the pace
+# the earlier ones saw.
+NOMINAL_START = 0.5
+MAX_PACE = 10.0
+_pace = 1.0
+
+
+def pace():
+    return _pace
+
+
+def note_start(seconds):
+    """Records how long a program took to show its window."""
+    global _pace
+    new = min(max(_pace, seconds / NOMINAL_START), MAX_PACE)
+    if new > _pace:
+        _pace = new
+        if Session._current is not None:
+            try:
+                (Session._current.state_dir / "pace").write_text(f"{_pace:.2f}\n")
+            except OSError:
+                pass
+
+
+def stretched(seconds):
+    """How long to wait for something that should take `seconds` here, as
+    this run allows (QUIB_E2E_TIME_SCALE) and as this machine is now."""
+    return scaled(seconds) * _pace
 
 
 # Window messages the tests send.
@@ -112,10 +151,10 @@ def wait_until(condition, timeout=DEFAULT_TIMEOUT, interval=POLL_INTERVAL, messa
     """Polls condition() until it returns a truthy value and returns that value.
 
     Fails the test with the last value seen when the timeout passes. Tests
-    wait with this, never with a fixed sleep. The timeout is scaled by
-    QUIB_E2E_TIME_SCALE here: callers pass the unscaled figure.
+    wait with this, never with a fixed sleep. The timeout is stretched here
+    (stretched()): callers pass the unscaled figure.
     """
-    timeout = scaled(timeout)
+    timeout = stretched(timeout)
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
@@ -172,6 +211,11 @@ class Session:
                 subprocess.run(["bash", str(SESSION_SCRIPT), "start", state], check=True)
                 atexit.register(subprocess.run, ["bash", str(SESSION_SCRIPT), "stop", state])
             cls._current = Session(state)
+            try:
+                global _pace
+                _pace = min(max(_pace, float((Path(state) / "pace").read_text())), MAX_PACE)
+            except (OSError, ValueError):
+                pass
         return cls._current
 
     def linux_pid(self, exe):
@@ -339,8 +383,8 @@ class Driver:
         self._lines.put(None)
 
     def call(self, command, *args, timeout=10):
-        """Sends one command and returns its answer as a dict (timeout scaled)."""
-        timeout = scaled(timeout)
+        """Sends one command and returns its answer as a dict (timeout stretched)."""
+        timeout = stretched(timeout)
         def escape(arg):
             return str(arg).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
 
@@ -381,7 +425,7 @@ class Driver:
 
     def wait(self, pid, timeout=DEFAULT_TIMEOUT):
         """Waits for a process to end; returns its exit code, or None if it still runs."""
-        reply = self.call("wait", pid, int(scaled(timeout) * 1000), timeout=timeout + 10)
+        reply = self.call("wait", pid, int(stretched(timeout) * 1000), timeout=timeout + 10)
         return reply["code"] if reply["exited"] else None
 
     def kill(self, pid):
@@ -640,12 +684,15 @@ class E2ETestCase(unittest.TestCase):
         self._started.append(pid)
         return pid
 
-    def start_program(self, program, *args, window_class="", timeout=DEFAULT_TIMEOUT * 2):
-        """Starts a program and waits for its visible top-level window of the class."""
+    def start_program(self, program, *args, window_class="", timeout=START_TIMEOUT):
+        """Starts a program and waits for its visible top-level window of the
+        class; how long that took sets the pace of the waits that follow."""
+        began = time.monotonic()
         pid = self.started(self.driver.start(program, *args))
         window = wait_until(
             lambda: next((w for w in self.driver.windows(window_class, "", pid) if w["visible"]), None),
             timeout=timeout, message=f"a visible {window_class or 'top-level'} window of {Path(program).name}")
+        note_start(time.monotonic() - began)
         return Program(self.driver, pid, window["hwnd"])
 
     def start_game_window(self, x=None, y=None):
