@@ -53,14 +53,16 @@ AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
     for (std::size_t i = 0; i < inputs_.size(); ++i) inputs_[i] = calc::kStartInputTexts[i];
 }
 
-// Each overlay shows the opacity it showed when Quib last closed: its own,
-// or the whole group's when that was applied to it last.
+// What was kept from the last run comes first: a main window kept on top is
+// made topmost before it shows.
 void AppCore::Start(const settings::SavedSettings& saved) {
     saved_ = saved;
     if (saved_.topmost) shell_.SetMainTopmost(true);
     InitInputs();
 }
 
+// Each overlay shows the opacity it showed when Quib last closed: its own,
+// or the whole group's when that was applied to it last.
 void AppCore::StartOverlays() {
     for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
         const auto id = static_cast<OverlayId>(overlay);

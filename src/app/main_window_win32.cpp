@@ -191,8 +191,8 @@ void MainWindow::PostOverlayLost() {
     if (window_) ::PostMessageW(window_.get(), kOverlayLostMessage, 0, 0);
 }
 
-// WM_GETMINMAXINFO arrives before WM_NCCREATE: let the narrow window be as
-// narrow as its layout.
+// WM_GETMINMAXINFO arrives before WM_NCCREATE too, and every time it comes
+// it is answered here: the narrow window may be as narrow as its layout.
 LRESULT MainWindow::MessageBeforeCreate(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_GETMINMAXINFO) {
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
@@ -215,8 +215,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = window_.get();
     switch (msg) {
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
-        return 0;
+        return MessageBeforeCreate(hwnd, msg, wParam, lParam);
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const int code = HIWORD(wParam);

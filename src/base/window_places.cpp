@@ -9,11 +9,6 @@ namespace {
 // Sums of coordinates from a hand-edited settings file must not wrap.
 using Wide = std::int64_t;
 
-std::int32_t Narrow(Wide v) {
-    return static_cast<std::int32_t>(
-        std::clamp<Wide>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // The start of a span of the given length moved by the shortest way into
 // [low, high); a span longer than that starts at low.
 Wide KeptStart(Wide start, Wide length, Wide low, Wide high) {
@@ -37,10 +32,10 @@ double SquaredDistance(Wide dx, Wide dy) {
 }  // namespace
 
 Rect At(Point corner, Size size) {
-    return {corner.x, corner.y, Narrow(Wide{corner.x} + size.width), Narrow(Wide{corner.y} + size.height)};
+    return {corner.x, corner.y, ClampToCoordinate(Wide{corner.x} + size.width), ClampToCoordinate(Wide{corner.y} + size.height)};
 }
 
-Size SizeOf(const Rect& r) { return {Narrow(Wide{r.right} - r.left), Narrow(Wide{r.bottom} - r.top)}; }
+Size SizeOf(const Rect& r) { return {ClampToCoordinate(Wide{r.right} - r.left), ClampToCoordinate(Wide{r.bottom} - r.top)}; }
 
 bool Contains(const Rect& area, const Rect& r) {
     return r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom;
@@ -48,8 +43,8 @@ bool Contains(const Rect& area, const Rect& r) {
 
 Rect KeptWithin(const Rect& r, const Rect& area) {
     const Size size = SizeOf(r);
-    const Point corner{Narrow(KeptStart(r.left, size.width, area.left, area.right)),
-                       Narrow(KeptStart(r.top, size.height, area.top, area.bottom))};
+    const Point corner{ClampToCoordinate(KeptStart(r.left, size.width, area.left, area.right)),
+                       ClampToCoordinate(KeptStart(r.top, size.height, area.top, area.bottom))};
     return At(corner, size);
 }
 
@@ -99,13 +94,13 @@ Rect BesideOwner(const Rect& owner, Size size, const Rect& work) {
     const Wide roomLeft = Wide{owner.left} - work.left;
     const bool right = roomRight >= size.width || (roomLeft < size.width && roomRight >= roomLeft);
     const Wide left = right ? Wide{owner.right} : Wide{owner.left} - size.width;
-    return KeptWithin(At({Narrow(left), owner.top}, size), work);
+    return KeptWithin(At({ClampToCoordinate(left), owner.top}, size), work);
 }
 
 Rect CentredOver(const Rect& owner, Size size, const Rect& work) {
     const Wide left = Half(Wide{owner.left} + owner.right - size.width);
     const Wide top = Half(Wide{owner.top} + owner.bottom - size.height);
-    return KeptWithin(At({Narrow(left), Narrow(top)}, size), work);
+    return KeptWithin(At({ClampToCoordinate(left), ClampToCoordinate(top)}, size), work);
 }
 
 }  // namespace quib::places

@@ -1,6 +1,7 @@
 // Turns the mouse position on the protractor overlay into a wind angle and a
-// wind sign. The window side reads the cursor and the game window, calls
-// getdig and writes the texts it returns.
+// wind sign. The application core calls getdig when the measure hotkey
+// arrives, with the cursor and the game window the platform observed, and
+// shows the texts it returns.
 #pragma once
 
 #include <optional>
@@ -14,8 +15,9 @@ namespace quib::hotkey {
 
 // The texts one measurement gives the main window, in the order they must be
 // written: the diagnostic box first, then the wind box, then the angle box.
-// A box whose optional is empty keeps its text. Every write to the wind and
-// angle boxes recalculates the rows through the boxes' change handling.
+// A box whose optional is empty keeps its text. The core recalculates the
+// rows once after writing both boxes (texts the core writes are not
+// reported back as edits).
 struct MeasureResult {
     std::string diagnostic;                // Text22: "x y", the screen position passed in
     std::optional<std::string> windText;   // Text3: the wind force with its new sign

@@ -72,9 +72,8 @@ void OverlaySet::ApplyTransparency(OverlayId id, const OverlayAdjust& adjust) {
 
 void OverlaySet::Destroyed(OverlayId id) {
     if (id < 0 || id >= kOverlayCount) return;
-    Overlay& o = overlays_[static_cast<std::size_t>(id)];
-    o.exists = false;
-    o.applied = {};
+    // What was applied is forgotten when it is made again.
+    overlays_[static_cast<std::size_t>(id)].exists = false;
 }
 
 }  // namespace quib::overlay

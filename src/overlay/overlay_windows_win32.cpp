@@ -64,7 +64,8 @@ bool Win32OverlayWindows::Create(OverlayId overlay, const WindowBox& box) {
     return w.handle != nullptr;
 }
 
-// Each step is tried whatever the one before did.
+// The layered style, then the colour key and the opacity; the second is set
+// even when the style could not be (its result is not looked at).
 void Win32OverlayWindows::SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) {
     if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle) MakeTransparent(window, adjust);
 }

@@ -9,12 +9,6 @@ namespace {
 // 64-bit intermediates: the sums of screen coordinates and shifts cannot wrap.
 using Wide = std::int64_t;
 
-std::int32_t Saturate(Wide v) {
-    constexpr Wide lo = std::numeric_limits<std::int32_t>::min();
-    constexpr Wide hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v < lo ? lo : (v > hi ? hi : v));
-}
-
 Wide FloorDiv(Wide a, Wide b) {  // b > 0
     Wide q = a / b;
     if (a % b != 0 && a < 0) --q;
@@ -25,7 +19,7 @@ Wide FloorDiv(Wide a, Wide b) {  // b > 0
 Wide RoundHalfUp(Wide a, Wide b) { return FloorDiv(2 * a + b, 2 * b); }
 
 WindowBox At(Wide x, Wide y, const WindowBox& size) {
-    return {Saturate(x), Saturate(y), size.width, size.height};
+    return {ClampToCoordinate(x), ClampToCoordinate(y), size.width, size.height};
 }
 
 }  // namespace
@@ -53,8 +47,8 @@ Placement PlaceOverlays(const Rect& gameWindowRect, const OverlayAdjustArray& ad
     const Wide rulerTop = RoundHalfUp(top + bottom + ruler.OffsetY, 2);
     const Wide rulerWidth = std::llabs(right - left - 8);
     const Wide rulerHeight = RoundHalfUp(std::llabs(bottom - top - 8), 30);
-    p.windows[kLongRuler] = {Saturate(left + 4 + ruler.OffsetX), Saturate(rulerTop), Saturate(rulerWidth),
-                             Saturate(rulerHeight < 1 ? 1 : rulerHeight)};
+    p.windows[kLongRuler] = {ClampToCoordinate(left + 4 + ruler.OffsetX), ClampToCoordinate(rulerTop), ClampToCoordinate(rulerWidth),
+                             ClampToCoordinate(rulerHeight < 1 ? 1 : rulerHeight)};
     return p;
 }
 

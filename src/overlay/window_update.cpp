@@ -26,17 +26,4 @@ OverlayStates ShownAt(const Placement& placement) {
     return states;
 }
 
-OverlayStates AllHidden() {
-    OverlayStates states;
-    for (WindowState& s : states) s.visibility = Visibility::Hidden;
-    return states;
-}
-
-bool NeedsWindowCalls(const OverlayStates& applied, const OverlayStates& wanted) {
-    for (std::size_t i = 0; i < applied.size(); ++i) {
-        if (PlanWindowChange(applied[i], wanted[i]).Any()) return true;
-    }
-    return false;
-}
-
 }  // namespace quib::overlay

@@ -1,7 +1,8 @@
-// Deciding what a timer tick has to ask of the window system. The overlays are
-// re-placed a hundred times a second; almost always nothing has moved, and
-// then nothing may be asked at all (every call costs time in the window
-// system and can make the overlays flicker).
+// Deciding what placing the overlays has to ask of the window system. They
+// are placed again at every look at the game window and after every event
+// about it; almost always nothing has moved, and then nothing may be asked
+// at all (every call costs time in the window system and can make the
+// overlays flicker).
 #pragma once
 
 #include <array>
@@ -44,12 +45,7 @@ struct WindowChange {
 // or hidden.
 WindowChange PlanWindowChange(const WindowState& applied, const WindowState& wanted);
 
-// The wanted states of all four windows for a tick that shows them at the
-// given placement, or hides them.
+// The wanted states of all four windows shown at the given placement.
 OverlayStates ShownAt(const Placement& placement);
-OverlayStates AllHidden();
-
-// True when any window needs a window-system call to go from applied to wanted.
-bool NeedsWindowCalls(const OverlayStates& applied, const OverlayStates& wanted);
 
 }  // namespace quib::overlay

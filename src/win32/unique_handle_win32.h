@@ -45,7 +45,6 @@ struct WinEventHookDeleter { void operator()(HWINEVENTHOOK h) const { ::UnhookWi
 struct FindDeleter { void operator()(HANDLE h) const { ::FindClose(h); } };
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
-using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueWindow = UniqueHandle<HWND, WindowDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;

@@ -667,6 +667,17 @@ TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
     EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
 }
 
+TEST_F(AppSession, AMoveToWhereTheWindowStandsWritesNothing) {
+    core.WindowMoved({300, 40});
+    ASSERT_EQ(shell.written.size(), 1u);
+    shell.now += 1000;
+    core.WindowMoved({300, 40});
+    core.SaveDue();
+    EXPECT_EQ(shell.written.size(), 1u);
+    core.WindowMoved({301, 40});
+    EXPECT_EQ(shell.written.size(), 2u);
+}
+
 // Closing and the end of the session are both the last word: the window's
 // last place and a change still held back are written; nothing changed,
 // nothing is written.

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"left_above", {-300, -600, -185, -109}, kLeftAbove},
                       AreaCase{"outside_every_area_below_the_second", {2500, 1100, 2615, 1591}, kRightOfWide},
                       AreaCase{"outside_every_area_below_the_first", {100, 1100, 215, 1591}, kWide},
-                      AreaCase{"outside_every_area_far_left", {-3000, 100, -2885, 591}, kLeftAbove}),
+                      AreaCase{"outside_every_area_far_left", {-3000, 100, -2885, 591}, kLeftAbove},
+                      AreaCase{"straddling_both_halves_equal_goes_to_the_first_listed", {1862, 100, 1978, 591},
+                               kWide}),
     [](const auto& info) { return info.param.name; });
 
 TEST(WorkAreaOfTest, NoMonitorKnownGivesNone) { EXPECT_EQ(WorkAreaOf({0, 0, 10, 10}, {}), std::nullopt); }
@@ -115,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         OwnedCase{"top_kept_in_the_work_area", {100, 900, 215, 1391}, kScreen, {215, 744, 324, 1024}},
         OwnedCase{"neither_side_fits_takes_the_roomier_within_the_area", {100, 0, 215, 491}, {0, 0, 300, 1024},
                  {0, 0, 109, 280}},
+        OwnedCase{"neither_side_fits_equal_room_takes_the_right", {100, 0, 215, 491}, {0, 0, 315, 1024},
+                  {206, 0, 315, 280}},
         OwnedCase{"second_monitor_right_edge", {3085, 50, 3200, 541}, kRightOfWide, {2976, 50, 3085, 330}},
         OwnedCase{"negative_monitor_right_edge", {-115, -600, 0, -109}, kLeftAbove, {-224, -600, -115, -320}}),
     [](const auto& info) { return info.param.name; });

@@ -35,18 +35,22 @@ TEST(OverlayWindowUpdate, PlansOnlyTheCallsATickNeeds) {
     }
 }
 
-TEST(OverlayWindowUpdate, RepeatedTickNeedsNoCallsUntilSomethingChanges) {
+TEST(OverlayWindowUpdate, RepeatedPlacementNeedsNoCallsUntilSomethingChanges) {
     const Rect game{100, 100, 908, 708};
     const OverlayStates applied = ShownAt(PlaceOverlays(game, OverlayAdjustArray{}));
-    EXPECT_FALSE(NeedsWindowCalls(applied, ShownAt(PlaceOverlays(game, OverlayAdjustArray{}))));
-
+    // Which windows need a call to go from applied to wanted.
+    const auto calls = [&applied](const OverlayStates& wanted) {
+        std::array<bool, kOverlayCount> any{};
+        for (std::size_t i = 0; i < any.size(); ++i) any[i] = PlanWindowChange(applied[i], wanted[i]).Any();
+        return any;
+    };
+    using Calls = std::array<bool, kOverlayCount>;
+    EXPECT_EQ(calls(ShownAt(PlaceOverlays(game, OverlayAdjustArray{}))), (Calls{false, false, false, false}));
     OverlayAdjustArray rulerDown{};
     rulerDown[4].OffsetY = 2;
-    EXPECT_TRUE(NeedsWindowCalls(applied, ShownAt(PlaceOverlays(game, rulerDown))));
-    EXPECT_TRUE(NeedsWindowCalls(applied, ShownAt(PlaceOverlays(Rect{101, 100, 909, 708}, OverlayAdjustArray{}))));
-    EXPECT_TRUE(NeedsWindowCalls(applied, AllHidden()));
-    EXPECT_FALSE(NeedsWindowCalls(AllHidden(), AllHidden()));
-    EXPECT_TRUE(NeedsWindowCalls(OverlayStates{}, ShownAt(PlaceOverlays(game, OverlayAdjustArray{}))));
+    EXPECT_EQ(calls(ShownAt(PlaceOverlays(game, rulerDown))), (Calls{false, false, false, true}));
+    EXPECT_EQ(calls(ShownAt(PlaceOverlays(Rect{101, 100, 909, 708}, OverlayAdjustArray{}))),
+              (Calls{true, true, true, true}));
 }
 
 }  // namespace
