@@ -6,14 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/picture.h"
 #include "base/twips.h"
 
 namespace quib::mainform {
-
-struct Colour {
-    std::uint8_t r, g, b;
-    friend bool operator==(const Colour&, const Colour&) = default;
-};
 
 // Control identifiers: the boxes keep their designer numbers, so Text1 is
 // 101 and Text22 is 122; buttons and labels follow in their own ranges.
@@ -61,7 +57,7 @@ struct RowGroup {
     int firstRow;  // index 0..13 of Text8..Text21
     int rowCount;
     int top;
-    Colour background;
+    Color background;
 };
 
 inline constexpr std::array<RowGroup, 5> kRowGroups{{
@@ -83,7 +79,7 @@ inline constexpr TwipsRect ResultRowRect(int row) {
     return {0, g.top + (row - g.firstRow) * 240, 1575, 270};
 }
 
-inline constexpr Colour RowBackground(int row) { return GroupOfRow(row).background; }
+inline constexpr Color RowBackground(int row) { return GroupOfRow(row).background; }
 
 inline constexpr std::string_view kCommand1Caption = "ｵﾌﾟｼｮﾝ";
 inline constexpr std::string_view kCommand2Caption = "著作";

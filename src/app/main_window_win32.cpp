@@ -246,7 +246,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         const int id = ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
         if (IsResultRow(id)) {
             const int row = id - mainform::TextId(mainform::kFirstRowText);
-            const mainform::Colour c = mainform::RowBackground(row);
+            const Color c = mainform::RowBackground(row);
             HDC dc = reinterpret_cast<HDC>(wParam);
             const COLORREF background = RGB(c.r, c.g, c.b);
             ::SetBkColor(dc, background);

@@ -32,11 +32,11 @@ TEST(MainFormLayout, ResultRowsStandInFiveColourGroups) {
         EXPECT_EQ(r.width, 1575);
         EXPECT_EQ(r.height, 270);
     }
-    EXPECT_EQ(mf::RowBackground(0), (mf::Colour{192, 255, 192}));
-    EXPECT_EQ(mf::RowBackground(5), (mf::Colour{255, 192, 192}));
-    EXPECT_EQ(mf::RowBackground(8), (mf::Colour{192, 255, 255}));
-    EXPECT_EQ(mf::RowBackground(9), (mf::Colour{255, 255, 192}));
-    EXPECT_EQ(mf::RowBackground(13), (mf::Colour{255, 192, 255}));
+    EXPECT_EQ(mf::RowBackground(0), (quib::Color{192, 255, 192}));
+    EXPECT_EQ(mf::RowBackground(5), (quib::Color{255, 192, 192}));
+    EXPECT_EQ(mf::RowBackground(8), (quib::Color{192, 255, 255}));
+    EXPECT_EQ(mf::RowBackground(9), (quib::Color{255, 255, 192}));
+    EXPECT_EQ(mf::RowBackground(13), (quib::Color{255, 192, 255}));
 }
 
 TEST(MainFormLayout, DiagnosticBoxLiesOutsideTheClientArea) {
