@@ -21,10 +21,7 @@ namespace {
 static_assert(kKeyRead == KEY_READ);
 static_assert(kRegSz == REG_SZ && kRegDword == REG_DWORD);
 
-struct RegistryKeyDeleter {
-    void operator()(HKEY key) const { ::RegCloseKey(key); }
-};
-using UniqueRegistryKey = win32::UniqueHandle<HKEY, RegistryKeyDeleter>;
+using win32::UniqueRegistryKey;
 
 // The keys the lookup has open. Each is closed when the lookup closes it,
 // and any left open when this goes away.

@@ -61,7 +61,7 @@ std::vector<std::string> FileNamesIn(const std::wstring& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
     const HANDLE first = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
-    const win32::UniqueFind search(first == INVALID_HANDLE_VALUE ? nullptr : first);
+    const win32::UniqueFind search(first);
     if (!search) return names;
     do {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(win32::Narrow(found.cFileName));

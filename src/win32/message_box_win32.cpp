@@ -6,6 +6,7 @@
 
 #include "base/window_places.h"
 #include "win32/text_win32.h"
+#include "win32/unique_handle_win32.h"
 #include "win32/work_areas_win32.h"
 
 namespace quib::win32 {
@@ -63,7 +64,7 @@ public:
           previous_(std::exchange(pending, &box_)),
           hook_(::SetWindowsHookExW(WH_CBT, PlaceOnActivation, nullptr, ::GetCurrentThreadId())) {}
     ~PlacingHook() {
-        if (hook_ != nullptr) ::UnhookWindowsHookEx(hook_);
+        hook_.reset();
         pending = previous_;
     }
     PlacingHook(const PlacingHook&) = delete;
@@ -72,7 +73,7 @@ public:
 private:
     PendingBox box_;
     PendingBox* previous_;
-    HHOOK hook_;
+    UniqueHook hook_;
 };
 
 }  // namespace

@@ -9,6 +9,16 @@
 
 namespace quib::win32 {
 
+// The value that owns nothing: null, unless the deleter names another
+// (CreateFileW and FindFirstFileW fail with INVALID_HANDLE_VALUE).
+template <typename Handle, typename Deleter>
+Handle InvalidValueOf() {
+    if constexpr (requires { Deleter::Invalid(); })
+        return Deleter::Invalid();
+    else
+        return Handle{};
+}
+
 template <typename Handle, typename Deleter>
 class UniqueHandle {
 public:
@@ -18,22 +28,24 @@ public:
 
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
-    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, Handle{})) {}
+    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, Invalid())) {}
     UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-        if (this != &other) reset(std::exchange(other.handle_, Handle{}));
+        if (this != &other) reset(std::exchange(other.handle_, Invalid()));
         return *this;
     }
 
     Handle get() const { return handle_; }
-    explicit operator bool() const { return handle_ != Handle{}; }
-    Handle release() { return std::exchange(handle_, Handle{}); }
-    void reset(Handle h = Handle{}) {
-        if (handle_ != Handle{}) Deleter{}(handle_);
+    explicit operator bool() const { return handle_ != Invalid(); }
+    Handle release() { return std::exchange(handle_, Invalid()); }
+    void reset(Handle h = Invalid()) {
+        if (handle_ != Invalid()) Deleter{}(handle_);
         handle_ = h;
     }
 
 private:
-    Handle handle_{};
+    static Handle Invalid() { return InvalidValueOf<Handle, Deleter>(); }
+
+    Handle handle_ = Invalid();
 };
 
 struct GdiObjectDeleter { void operator()(HGDIOBJ h) const { ::DeleteObject(h); } };
@@ -42,13 +54,27 @@ struct KernelHandleDeleter { void operator()(HANDLE h) const { ::CloseHandle(h);
 // Only for icons loaded without LR_SHARED: a shared icon is the system's.
 struct IconDeleter { void operator()(HICON h) const { ::DestroyIcon(h); } };
 struct WinEventHookDeleter { void operator()(HWINEVENTHOOK h) const { ::UnhookWinEvent(h); } };
-struct FindDeleter { void operator()(HANDLE h) const { ::FindClose(h); } };
+struct FindDeleter {
+    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+    void operator()(HANDLE h) const { ::FindClose(h); }
+};
+struct FileDeleter {
+    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+    void operator()(HANDLE h) const { ::CloseHandle(h); }
+};
+struct HookDeleter { void operator()(HHOOK h) const { ::UnhookWindowsHookEx(h); } };
+struct RegistryKeyDeleter { void operator()(HKEY key) const { ::RegCloseKey(key); } };
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueWindow = UniqueHandle<HWND, WindowDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 using UniqueWinEventHook = UniqueHandle<HWINEVENTHOOK, WinEventHookDeleter>;
+// A file CreateFileW opened, INVALID_HANDLE_VALUE when it failed.
+using UniqueFile = UniqueHandle<HANDLE, FileDeleter>;
+// A hook SetWindowsHookExW set (keyboard, CBT).
+using UniqueHook = UniqueHandle<HHOOK, HookDeleter>;
+using UniqueRegistryKey = UniqueHandle<HKEY, RegistryKeyDeleter>;
 
 // Memory the system allocated and the caller frees with LocalFree (such as
 // CommandLineToArgvW's array).
@@ -90,7 +116,7 @@ private:
     HWND window_ = nullptr;
     UINT periodMs_ = 0;
 };
-// A FindFirstFileW search (whose failure is INVALID_HANDLE_VALUE: pass null then).
+// A FindFirstFileW search, INVALID_HANDLE_VALUE when it found nothing.
 using UniqueFind = UniqueHandle<HANDLE, FindDeleter>;
 
 // Selects a GDI object into a DC for one scope and puts the old one back.
