@@ -32,12 +32,16 @@ CJK_LINE_END = re.compile(f"(?<=[{CJK}])\n(?=[{CJK}])")
 # Guide sources (relative to the source folder) and the pages made of them.
 PAGES = {"README.md": "guide-en.html", "docs/guide-ja.md": "guide-ja.html"}
 
+# A table's first column holds a caption; a browser would otherwise break
+# it inside a word (Japanese has no spaces to break at), so it stays on one
+# line.
 STYLE = """\
 body { font-family: "Meiryo UI", "Yu Gothic UI", "MS UI Gothic", sans-serif; line-height: 1.6;
        max-width: 50em; margin: 1em auto; padding: 0 1em; color: #222; background: #fff; }
 img { max-width: 100%; border: 1px solid #ccc; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #aaa; padding: 0.2em 0.5em; vertical-align: top; }
+th:first-child, td:first-child { white-space: nowrap; }
 code { font-family: Consolas, "MS Gothic", monospace; background: #f2f2f2; padding: 0 0.2em; }
 footer { margin-top: 2em; color: #666; font-size: 90%; }
 """

@@ -6,7 +6,7 @@
 namespace quib::about {
 
 inline constexpr const char* kCaptionSuffix = "9.4.2J";
-inline constexpr const char* kDescription = "Aiming aid for tomahawk, back-spin, spike, cobra and BI shots";
+inline constexpr const char* kDescription = "トマホーク・バックスピン・スパイク・\nコブラ・BI ショットの照準補助ツール";
 inline constexpr const char* kDisclaimer = "日本語化しただけ。計算式は元のままのつもり。";
 inline constexpr const char* kOkButton = "OK";
 inline constexpr const char* kSysInfoButton = "システム情報(&S)...";

@@ -419,11 +419,11 @@ void AppCore::HelpRequested() {
 }
 
 std::string GuideMissingMessage(std::string_view path) {
-    return "ガイドが見つかりません。次のファイルを探しました:\n" + std::string(path);
+    return "説明書が見つかりませんでした。次の場所を確認してください：\n" + std::string(path);
 }
 
 std::string GuideNotOpenedMessage(std::string_view path) {
-    return "ガイドを開けませんでした。次のファイルを直接開いてください:\n" + std::string(path);
+    return "説明書を開けませんでした。次のファイルをブラウザーで開いてください：\n" + std::string(path);
 }
 
 void AppCore::ChartChosen(int chart) {

@@ -19,7 +19,7 @@
 namespace quib {
 namespace {
 
-constexpr const char* kNoMainWindow = "Quib のメイン ウィンドウを作成できませんでした。";
+constexpr const char* kNoMainWindow = "Quib のメインウィンドウを作成できませんでした。";
 
 // The one conversion from a kept key to what RegisterHotKey takes.
 hotkey::HotkeyBindingKey Binding(settings::Hotkey key) {

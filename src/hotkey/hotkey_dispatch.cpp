@@ -26,13 +26,13 @@ std::string HotkeyTakenMessage(std::span<const int> takenIds, std::span<const st
         lines += "\n・";
         const auto id = static_cast<std::size_t>(binding.id);
         lines += id < keyNames.size() ? keyNames[id] : std::string(binding.keyName);
-        lines += " キー: ";
+        lines += "：";
         lines += binding.lostFeature;
     }
     if (lines.empty()) {
         return lines;
     }
-    return "次のキーは他のプログラムが使用中のため、Quib では使えません。" + lines;
+    return "次のキーはほかのプログラムが使用中のため、Quib では使えません。" + lines + "\n\n「ｵﾌﾟｼｮﾝ」で別のキーを選べます。";
 }
 
 }  // namespace quib::hotkey

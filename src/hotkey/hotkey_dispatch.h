@@ -26,8 +26,8 @@ inline constexpr int kMeasureWindId = 1;
 inline constexpr int kMeasureWindAltId = 2;
 
 inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
-    {kToggleOverlaysId, 20, 0, "Caps Lock", "オーバーレイ図の表示・非表示をキーで切り替えられません。"},
-    {kMeasureWindId, 120, 0, "F9", "マウス位置からの風角の測定ができません。"},
+    {kToggleOverlaysId, 20, 0, "Caps Lock", "補助図の表示／非表示を切り替えられません。"},
+    {kMeasureWindId, 120, 0, "F9", "マウスの位置から風向きを測定できません。"},
 }};
 
 enum class HotkeyAction {

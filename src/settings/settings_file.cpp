@@ -48,13 +48,18 @@ int FieldIndex(int section, std::string_view name) {
 }
 
 // The comment a file starts with. Lines of an older one are replaced by it.
-constexpr std::array<std::string_view, 2> kHeader{
-    "; Quib settings. Quib writes this file in UTF-8 (also one saved as UTF-16)",
+constexpr std::array<std::string_view, 4> kHeader{
+    "; Quib の設定ファイルです。メモ帳などで編集できます。設定が変わるたびに",
+    "; Quib が UTF-8 で書き直します。コメントやほかの行は元の位置に残ります。",
+    "; Quib settings; you may edit them in Notepad. Quib rewrites this file in UTF-8",
     "; whenever a setting changes; your comments and other lines stay where they are.",
 };
-constexpr std::array<std::string_view, 4> kQuibComments{
+constexpr std::array<std::string_view, 7> kQuibComments{
     kHeader[0],
     kHeader[1],
+    kHeader[2],
+    kHeader[3],
+    "; Quib settings. Quib writes this file in UTF-8 (also one saved as UTF-16)",
     "; Quib settings, rewritten by Quib whenever one changes. Lines Quib does not",
     "; know are kept; comments are not.",
 };

@@ -14,7 +14,7 @@ std::string LoadMessage(const LoadReport& report) {
         case LoadResult::Read:
             return {};
         case LoadResult::SetAside:
-            return "設定ファイルを読めなかったため、初期設定で起動します。\n" + path +
+            return "設定ファイルを読み込めなかったため、初期設定で起動します。\n" + path +
                    "\n\n元のファイルは同じフォルダーに「" + report.asideName + "」という名前で残してあります。";
         case LoadResult::LeftAlone:
             return "設定ファイルを開けなかったため、初期設定で起動します。\n" + path +
@@ -30,7 +30,7 @@ std::string CannotSaveMessage(std::string_view path) {
     std::string message = "設定を保存できませんでした。\n「";
     message += path;
     return message +
-           "」\n\nディスクの空きや書き込みの権限を確かめてください。保存できるようになりしだい、"
+           "」\n\nディスクの空き容量や書き込み権限を確認してください。保存できるようになり次第、"
            "Quib が自動的に保存し直します。";
 }
 

@@ -1,7 +1,8 @@
 """The player's guide in two languages: the README's "Using Quib" section and
 docs/guide-ja.md have the same sections in the same order, show the same
-pictures at the same places, and name the same program texts; the README
-links the Japanese guide, the license and the changelog at the top."""
+pictures at the same places, and name the same program texts; neither speaks
+of Wine, which only the developers' part of the README does; the README links
+the Japanese guide, the license and the changelog at the top."""
 
 import re
 import unittest
@@ -64,6 +65,11 @@ class GuidesTest(unittest.TestCase):
         codes = set(CODE.findall(english))
         for text in sorted(captions | codes):
             self.assertIn(text, japanese)
+
+    def test_how_quib_runs_under_wine_is_told_to_developers_not_in_the_players_guides(self):
+        for guide in (self.english, self.japanese):
+            self.assertNotIn("Wine", "\n".join(guide))
+        self.assertIn("Under Wine", README.read_text(encoding="utf-8"))
 
     def test_readme_links_the_japanese_guide_license_and_changelog_at_the_top(self):
         lines = README.read_text(encoding="utf-8").splitlines()

@@ -53,7 +53,7 @@ class GuideTest(DialogsTestCase):
         self.press_f1(quib.box(3))
         box = wait_until(lambda: self.message_boxes(quib), message="the message about the missing guide")[0]
         text = "".join(c["text"] for c in self.driver.children(box["hwnd"]))
-        self.assertIn("ガイドが見つかりません", text)
+        self.assertIn("説明書が見つかりませんでした", text)
         self.assertIn(wine_path(folder) + "\\docs\\guide-ja.html", text)
         self.assertEqual(self.driver.info(box["hwnd"])["owner"], quib.hwnd)
         self.driver.post(box["hwnd"], WM_CLOSE)

@@ -48,8 +48,8 @@ TEST(HotkeyTable, CapsLockAndF9WithoutModifiers) {
 }
 
 TEST(HotkeyTakenMessage, NamesEachTakenKeyAndWhatIsLost) {
-    const std::string capsLine = std::string("Caps Lock キー: ") + kHotkeys[0].lostFeature;
-    const std::string f9Line = std::string("F9 キー: ") + kHotkeys[1].lostFeature;
+    const std::string capsLine = std::string("Caps Lock：") + kHotkeys[0].lostFeature;
+    const std::string f9Line = std::string("F9：") + kHotkeys[1].lostFeature;
 
     EXPECT_EQ(HotkeyTakenMessage({}), "");
 

@@ -534,5 +534,26 @@ TEST(SettingsFile, PmaxTextAsWritten) {
     }
 }
 
+// The header is Quib's and is written in its current words: a file that
+// carries an older one gets the current one instead, and never both.
+TEST(SettingsFile, AnOlderHeaderGivesWayToTheCurrentOne) {
+    const std::string fresh = Serialize(SavedSettings{});
+    const std::string header = fresh.substr(0, fresh.find("\r\n\r\n") + 2);  // a new file's blank line aside
+    ASSERT_NE(header.find("; Quib の設定ファイルです。"), std::string::npos);
+    for (const std::string& older : std::vector<std::string>{
+             "; Quib settings, rewritten by Quib whenever one changes. Lines Quib does not\r\n"
+             "; know are kept; comments are not.\r\n",
+             "; Quib settings. Quib writes this file in UTF-8 (also one saved as UTF-16)\r\n"
+             "; whenever a setting changes; your comments and other lines stay where they are.\r\n",
+             header,
+         }) {
+        SCOPED_TRACE(older);
+        const ParseResult read = Parse(older + "[main]\r\npmax=233\r\n");
+        const std::string written = Serialize(read.saved, read.document);
+        EXPECT_EQ(written.substr(0, header.size()), header);
+        EXPECT_EQ(written.find("; Quib", header.size()), std::string::npos) << written;
+    }
+}
+
 }  // namespace
 }  // namespace quib::settings

@@ -75,7 +75,7 @@ TEST(Tips, EachFamilyOfRowsSharesOneTipThatStartsWithItsLetterAndSaysWhatItsPowe
     }
     EXPECT_EQ(families.size(), mf::kRowGroups.size());
     // The 6I's power is on a scale of its own.
-    EXPECT_TRUE(Says(TipOf(mf::kMainTips, mf::TextId(mf::kFirstRowText + quib::calc::kBi6I)), "6I だけの目盛り"));
+    EXPECT_TRUE(Says(TipOf(mf::kMainTips, mf::TextId(mf::kFirstRowText + quib::calc::kBi6I)), "6I 独自の目盛り"));
 }
 
 TEST(Tips, BothButtonsHaveATip) {
