@@ -252,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValueCase{"overlay.all", "alpha", "-1", ResetAlphaOfAll},
                     BadValueCase{"overlay.all", "alpha", "0x40", ResetAlphaOfAll},
                     BadValueCase{"overlay.scale", "x", "401", ResetShiftXOfScale},
+                    BadValueCase{"overlay.scale", "x", "+-5", ResetShiftXOfScale},  // in range but for its signs
                     BadValueCase{"overlay.ruler", "y", "-401", ResetShiftYOfRuler},
                     BadValueCase{"overlay.protractor", "shown", "256", ResetShownOfProtractor},
                     BadValueCase{"overlay.protractor", "shown", "", ResetShownOfProtractor},
