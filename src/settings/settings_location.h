@@ -75,7 +75,8 @@ bool IsDeviceName(std::string_view path);
 inline constexpr std::size_t kSetAsideKept = 5;
 
 // The highest number a set-aside name has (eighteen digits): far beyond any
-// count of files, and still one more than any name before it.
+// count of files a folder holds, so a new name is one above the highest there
+// even when a high one was given by hand.
 inline constexpr std::uint64_t kLastSetAsideNumber = 999'999'999'999'999'999;
 
 // 1 for "quib.ini.bad", n for "quib.ini.n.bad" (n from 2, as written); none
