@@ -221,7 +221,6 @@ public:
         Line(header);
     }
 
-    bool lastBlank() const { return lastBlank_; }
     std::string Take() { return std::move(out_); }
 
 private:
@@ -230,10 +229,9 @@ private:
     bool lastBlank_ = false;
 };
 
-// The whole text, with the first playerLines of the player's lines (those
-// that are neither Quib's settings, headers of its sections nor its
-// comment).
-std::string SerializeWith(const SavedSettings& saved, const Document& document, std::size_t playerLines) {
+}  // namespace
+
+std::string Serialize(const SavedSettings& saved, const Document& document) {
     Writer writer(saved);
     for (std::string_view comment : kHeader) writer.Line(comment);
 
@@ -255,13 +253,12 @@ std::string SerializeWith(const SavedSettings& saved, const Document& document, 
             end[static_cast<std::size_t>(section)] = static_cast<std::ptrdiff_t>(i);
     }
 
-    std::size_t player = 0;
     for (std::size_t i = 0; i < document.lines.size(); ++i) {
         const FileLine& line = document.lines[i];
         if (line.field >= 0) {
             writer.FieldLine(line.field);
-        } else if (line.knownSection >= 0 || (!line.quibComment && player++ < playerLines)) {
-            writer.Line(line.text);  // a header of its sections, or one of the first playerLines
+        } else if (!line.quibComment) {
+            writer.Line(line.text);
         }
         for (std::size_t s = 0; s < kSections.size(); ++s)
             if (end[s] == static_cast<std::ptrdiff_t>(i)) writer.MissingFields(static_cast<int>(s), present);
@@ -275,15 +272,6 @@ std::string SerializeWith(const SavedSettings& saved, const Document& document, 
     text += writer.Take();
     return text;
 }
-
-std::size_t PlayerLineCount(const Document& document) {
-    std::size_t count = 0;
-    for (const FileLine& line : document.lines)
-        if (line.field < 0 && line.knownSection < 0 && !line.quibComment) ++count;
-    return count;
-}
-
-}  // namespace
 
 void ApplySaved(const SavedSettings& saved, Settings& settings) {
     settings.TomaFormula = saved.tomaFormula;
@@ -299,7 +287,14 @@ void TakeIntoSaved(const Settings& settings, SavedSettings& saved) {
     saved.overlayAdjusts = settings.OverlayAdjusts;
 }
 
-bool FitsSizeCap(std::uint64_t byteCount) { return byteCount <= kMaxFileBytes; }
+bool FitsSizeCap(std::uint64_t byteCount, bool writtenByQuib) {
+    return byteCount <= (writtenByQuib ? kMaxRewrittenFileBytes : kMaxFileBytes);
+}
+
+bool WrittenByQuib(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return bytes.starts_with(kHeader[0]);
+}
 
 bool IsStorablePmaxText(std::string_view text) {
     text = Trim(text);
@@ -311,7 +306,7 @@ bool IsStorablePmaxText(std::string_view text) {
 
 ParseResult Parse(std::string_view bytes) {
     ParseResult result;
-    if (!FitsSizeCap(bytes.size())) {
+    if (!FitsSizeCap(bytes.size(), WrittenByQuib(bytes))) {
         result.verdict = FileVerdict::TooLarge;
         return result;
     }
@@ -320,7 +315,6 @@ ParseResult Parse(std::string_view bytes) {
         result.verdict = FileVerdict::NotText;
         return result;
     }
-    result.encoding = decoded.encoding;
     result.document.byteOrderMark = decoded.byteOrderMark;
 
     Reader reader(result.saved);
@@ -346,24 +340,6 @@ ParseResult Parse(std::string_view bytes) {
     }
     reader.Finish();
     return result;
-}
-
-std::string Serialize(const SavedSettings& saved, const Document& document) {
-    const std::size_t all = PlayerLineCount(document);
-    std::string text = SerializeWith(saved, document, all);
-    if (FitsSizeCap(text.size())) return text;
-    // A file of little but Quib's own lines, each given many times over:
-    // written anew.
-    if (!FitsSizeCap(SerializeWith(saved, document, 0).size())) return SerializeWith(saved, {}, 0);
-    // The most of the player's lines from the front that fit; the size grows
-    // with every line taken, so halving finds it in a few passes.
-    std::size_t fits = 0;
-    std::size_t tooMany = all;
-    while (tooMany - fits > 1) {
-        const std::size_t middle = fits + (tooMany - fits) / 2;
-        (FitsSizeCap(SerializeWith(saved, document, middle).size()) ? fits : tooMany) = middle;
-    }
-    return SerializeWith(saved, document, fits);
 }
 
 }  // namespace quib::settings

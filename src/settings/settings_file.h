@@ -22,13 +22,21 @@
 
 namespace quib::settings {
 
-// A larger file is not ours (or not any more): it is set aside unread, and
-// Serialize never writes one.
+// A larger file is not ours (or not any more): it is set aside unread.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
+
+// A file Quib wrote may be larger. A rewrite keeps every line of the file it
+// read, in UTF-8 with CR LF, so a file read just under kMaxFileBytes may come
+// back larger: Japanese text grows by half from UTF-16, a line ending in LF
+// or CR alone by a byte, and each of Quib's settings may take more room than
+// the player gave it ("pmax=" and a line end, six bytes, may come back as
+// seventy-one). This is above what any file read under kMaxFileBytes comes
+// back as, so what Quib wrote is read again at the next start.
+inline constexpr std::size_t kMaxRewrittenFileBytes = std::size_t{1024} * 1024;
 
 // The longest Pmax text the file holds. The box takes any text, but a
 // plausible one is a handful of characters, and the cap keeps a paste of a
-// page from pushing the file over kMaxFileBytes.
+// page from taking the file's room.
 inline constexpr std::size_t kMaxPmaxTextBytes = 64;
 
 // The main window's top-left corner in screen pixels.
@@ -93,18 +101,22 @@ struct Document {
 enum class FileVerdict {
     Ok,        // read; any bad value took its start value
     NotText,   // NUL bytes without a UTF-16 byte order mark: set the file aside
-    TooLarge,  // over kMaxFileBytes: set the file aside
+    TooLarge,  // over its cap (FitsSizeCap): set the file aside
 };
 
 struct ParseResult {
     FileVerdict verdict = FileVerdict::Ok;
-    TextEncoding encoding = TextEncoding::Utf8;
     SavedSettings saved;  // start values unless verdict is Ok
     Document document;    // empty unless verdict is Ok
 };
 
-// A file of this many bytes is read at all.
-bool FitsSizeCap(std::uint64_t byteCount);
+// A file of this many bytes is read at all: kMaxFileBytes, or
+// kMaxRewrittenFileBytes for a file Quib wrote.
+bool FitsSizeCap(std::uint64_t byteCount, bool writtenByQuib = false);
+
+// The file begins as Quib writes one: with its comment's first line in
+// UTF-8 (after a byte order mark, if any).
+bool WrittenByQuib(std::string_view bytes);
 
 // Reads a whole file. Section and key names are matched without regard to
 // ASCII case; blanks around names and values do not count; ';' and '#'
@@ -122,8 +134,8 @@ ParseResult Parse(std::string_view bytes);
 // their own at the end). A Pmax text the file cannot hold (control
 // characters, invalid UTF-8, over kMaxPmaxTextBytes) is written as the start
 // text, any other without blanks at its ends (they change no number); a
-// hotkey modifier flag other than the four is dropped. The player's lines
-// that would take the file over kMaxFileBytes are left out, last ones first.
+// hotkey modifier flag other than the four is dropped. Every line of the
+// player's is written, whatever the size of the whole.
 std::string Serialize(const SavedSettings& saved, const Document& document = {});
 
 // A Pmax text the file can hold, blanks at its ends aside.

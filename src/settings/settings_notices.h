@@ -8,12 +8,18 @@
 namespace quib::settings {
 
 enum class LoadResult {
-    Read,       // read, or not there yet: nothing to tell
-    SetAside,   // unreadable: renamed to asideName in its folder; start values
-    LeftAlone,  // there, but neither readable nor to be set aside (locked by another
-                // program, no access, a folder of that name): start values, and the
-                // file is not written over in this run
-    NoPlace,    // no folder to keep settings in: start values, nothing is written
+    Read,            // read, or not there yet: nothing to tell
+    SetAside,        // unreadable: renamed to asideName in its folder; start values
+    LeftAlone,       // there, but it could not be opened or read (locked by another
+                     // program, no access): start values, and the file is not
+                     // written over in this run
+    CannotSetAside,  // read but unreadable as settings, and it could not be renamed:
+                     // start values, and the file is not written over in this run
+    NotAFile,        // something other than a file there (a folder, a device): start
+                     // values, and nothing is written there in this run
+    DeviceName,      // the path names a device (COM1, NUL): never opened; start values,
+                     // nothing is written
+    NoPlace,         // no folder to keep settings in: start values, nothing is written
 };
 
 struct LoadReport {

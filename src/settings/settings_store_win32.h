@@ -1,7 +1,8 @@
 // The settings file on disk: found, read once at start-up, and rewritten
 // whole so that a crash or a power cut leaves the old file or the new one,
 // never half of each. Problems with the file never stop Quib; what became of
-// each read and write is reported for the application core to tell.
+// each read and write is reported for the application core to tell. What
+// each answer of the file system means is SettingsFile's to decide.
 #pragma once
 
 #include <windows.h>
@@ -10,18 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings_file.h"
-#include "settings/settings_location.h"
-#include "settings/settings_notices.h"
+#include "settings/settings_store.h"
 
 namespace quib::settings {
 
 // The process's command-line arguments after the program name, in UTF-8.
 std::vector<std::string> CommandLineArguments();
 
-struct LoadOutcome {
-    SavedSettings saved;  // start values wherever the file had nothing good
-    LoadReport report;
+class Win32SettingsFileSystem final : public SettingsFileSystem {
+public:
+    ReadStatus Read(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
+    std::vector<FolderEntry> Entries(const std::string& folder) override;
+    MoveStatus Move(const std::string& from, const std::string& to) override;
+    void Delete(const std::string& path) override;
+    void MakeFolders(const std::string& folder) override;
+    WriteStatus Write(const std::string& path, std::string_view text) override;
+    bool Replace(const std::string& from, const std::string& to) override;
 };
 
 class SettingsStore {
@@ -31,31 +36,15 @@ public:
     // absolute path, so a later change of the current folder moves nothing.
     explicit SettingsStore(std::span<const std::string> args);
 
-    // Once, before the windows appear. A file that is not text or is too
-    // large is set aside under a new numbered name (PlanSetAside) and Quib
-    // starts from the start values; a file that is there but cannot be read
-    // or set aside is left alone and never written over in this run.
-    LoadOutcome Load();
-
-    // Writes these settings into the lines read from the file: a temporary
-    // file in the same folder, flushed, then moved over the old one. Creates
-    // the file's folder when missing; writes nothing when the text is what
-    // the file already holds.
-    WriteResult Save(const SavedSettings& saved);
-
-    const Location& location() const { return location_; }
-    const std::wstring& path() const { return path_; }
+    // See SettingsFile.
+    LoadOutcome Load() { return file_.Load(); }
+    WriteResult Save(const SavedSettings& saved) { return file_.Save(saved); }
 
 private:
-    bool Write(const std::string& text) const;
-    // The unreadable file renamed; its new name, empty when it could not be.
-    std::string SetAside() const;
+    explicit SettingsStore(const Location& location);
 
-    Location location_;
-    std::wstring path_;
-    Document document_;     // the file as read
-    std::string lastText_;  // what the file says, as Serialize would write it; empty: unknown
-    bool leaveFileAlone_ = false;
+    Win32SettingsFileSystem files_;
+    SettingsFile file_;
 };
 
 }  // namespace quib::settings

@@ -1,9 +1,10 @@
 """The settings file as players edit it and as disks treat it: the encodings
 and line ends Windows editors save, a comment in the system's code page,
 the player's own lines kept in place, a second unreadable file set aside
-beside the first, a full disk told once the typing is over and saved again
-by itself, and a
---settings folder that does not exist yet.
+beside the first (also past a folder of the first one's name), a full disk
+told once the typing is over and saved again by itself, a --settings folder that does not exist
+yet, a file of notes that grows past 64 KiB when rewritten and keeps every
+one, and a device's name or a folder given as the file.
 
 Every file holds pmax=233 among good values; Quib is started on it, the
 boxes, the overlays' opacity and the main window's place are read back, and
@@ -16,7 +17,7 @@ import tempfile
 from pathlib import Path
 
 import quibtest
-from quibtest import wait_until, wine_path
+from quibtest import QuibMain, quib_exe, wait_until, wine_path
 from test_options import DialogsTestCase
 
 UTF8_BOM = b"\xef\xbb\xbf"
@@ -119,6 +120,77 @@ class SettingsFilesTest(DialogsTestCase):
         self.driver.set_text(quib.box(7), "240")
         self.close_quib(quib)
         self.assertIn(b"pmax=240", path.read_bytes())
+
+    def test_a_folder_with_the_set_aside_name_is_passed_by(self):
+        path = self.fresh_settings_path()
+        path.with_name(path.name + ".bad").mkdir()
+        broken = lines_of(*BODY).encode("ascii") + b"\x00"
+        path.write_bytes(broken)
+
+        quib = self.start_quib(path)
+        text = self.one_message(quib, "the message about the file")
+        second = path.with_name(path.name + ".2.bad")
+        self.assertIn(f"「{second.name}」", text)
+        self.assertNotIn("使用中", text)
+        self.assertEqual(second.read_bytes(), broken)
+        self.close_quib(quib)
+
+    def test_a_utf16_file_of_notes_keeps_every_note_through_a_rewrite_past_64_kib(self):
+        notes = [f"; メモ {i:04d} ドライバーは新しいもの、風は右" for i in range(1074)]
+        data = b"\xff\xfe" + lines_of("[main]", "pmax=249", *notes).encode("utf-16-le")
+        self.assertLess(len(data), 64 * 1024)
+        path = self.fresh_settings_path()
+        path.write_bytes(data)
+
+        quib = self.start_quib(path)
+        self.assertEqual(quib.inputs()[6], "249")
+        self.driver.set_text(quib.box(7), "250")
+        self.assertEqual(self.message_boxes(quib), [])
+        self.close_quib(quib)
+
+        written = path.read_bytes()
+        print(f"\nnotes file: {len(data)} bytes of UTF-16 came back as {len(written)} bytes of UTF-8", flush=True)
+        self.assertGreater(len(written), 64 * 1024)
+        lines = written.decode("utf-8-sig").split("\r\n")
+        self.assertEqual([line for line in lines if line.startswith("; メモ")], notes)
+        self.assertIn("pmax=250", lines)
+        self.assertEqual(lines[-1], "")  # the last line whole, with its line end
+        # And read again as it is.
+        quib = self.start_quib(path)
+        self.assertEqual(quib.inputs()[6], "250")
+        self.assertEqual(self.message_boxes(quib), [])
+        self.close_quib(quib)
+        self.assertEqual(sorted(p.name for p in path.parent.glob(path.name + "*")), [path.name])
+
+    def start_quib_on(self, settings):
+        """Starts quib.exe with --settings given as it is; a QuibMain once
+        its main window and overlays are shown."""
+        program = self.start_program(quib_exe(), "--settings", settings, window_class=QuibMain.WINDOW_CLASS)
+        wait_until(lambda: sum(w["visible"] for w in self.driver.windows(QuibMain.OVERLAY_CLASS, "", program.pid))
+                   == 4, message="the four overlays shown")
+        return QuibMain(self.driver, program.pid, program.hwnd)
+
+    def test_a_device_name_or_a_folder_as_the_file_starts_quib_with_a_message_and_writes_nothing_there(self):
+        folder = Path(tempfile.mkdtemp(dir=self.session.state_dir))
+        cases = [
+            # (what, --settings, what the message says)
+            ("a serial port", "COM1", "装置の名前"),
+            ("a device's name with an extension, in a folder", wine_path(folder) + "\\nul.ini", "装置の名前"),
+            ("a folder", wine_path(folder), "ファイルではない"),
+        ]
+        for what, settings, says in cases:
+            with self.subTest(what):
+                quib = self.start_quib_on(settings)
+                text = self.one_message(quib, f"the message about {what}")
+                self.assertIn(f"「{settings}」", text)
+                self.assertIn(says, text)
+                self.assertIn("初期設定で起動します", text)
+                self.assertEqual(quib.inputs()[6], "260")
+                self.driver.set_text(quib.box(7), "240")
+                self.assertEqual(self.message_boxes(quib), [])
+                self.close_quib(quib)
+                self.assertEqual(list(folder.iterdir()), [])
+                self.assertEqual(list(folder.parent.glob(folder.name + ".*")), [])
 
     def test_a_settings_folder_that_does_not_exist_is_made(self):
         folder = Path(tempfile.mkdtemp(dir=self.session.state_dir))

@@ -79,7 +79,7 @@ SavedSettings AsKept(SavedSettings s) {
 
 void CheckWritten(const SavedSettings& saved, const Document& document) {
     const std::string text = Serialize(saved, document);
-    Check(FitsSizeCap(text.size()));
+    Check(WrittenByQuib(text) && FitsSizeCap(text.size(), true));
     const ParseResult back = Parse(text);
     Check(back.verdict == FileVerdict::Ok);
     Check(back.saved == AsKept(saved));

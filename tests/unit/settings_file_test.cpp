@@ -296,7 +296,6 @@ TEST(SettingsFile, ReadsEveryEncodingAndLineEndEditorsWrite) {
 
             const ParseResult read = Parse(bytes);
             ASSERT_EQ(read.verdict, FileVerdict::Ok) << what;
-            EXPECT_EQ(read.encoding, e.encoding) << what;
             EXPECT_EQ(read.saved, expected) << what;
 
             // Written back in UTF-8 with CR LF throughout, the mark kept.
@@ -319,8 +318,10 @@ TEST(SettingsFile, ALineInAnotherCodePageIsKeptAsItCame) {
     const std::string sjisComment = "; \x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x81\x83\x82";  // "; 日本語のメモ"
     const std::string sjisValue = "memo=\x83\x81\x83\x82";
     const std::string sjisHeader = "[\x90\xDD\x92\xE8]";  // a section of the player's: nothing in it is Quib's
-    const std::string text = sjisComment + "\r\n[main]\r\npmax=233\r\n" + sjisValue + "\r\n" + sjisHeader +
-                             "\r\npmax=1\r\n[options]\r\nbs=2\r\n";
+    // Quib's name with a value in the code page: not Quib's line, kept as it came.
+    const std::string sjisPmax = "pmax=\x82\x51\x82\x54\x82\x4F";  // "pmax=２５０"
+    const std::string text = sjisComment + "\r\n[main]\r\npmax=233\r\n" + sjisValue + "\r\n" + sjisPmax + "\r\n" +
+                             sjisHeader + "\r\npmax=1\r\n[options]\r\nbs=2\r\n";
     ASSERT_FALSE(IsText(text));
 
     const ParseResult read = Parse(text);
@@ -333,8 +334,8 @@ TEST(SettingsFile, ALineInAnotherCodePageIsKeptAsItCame) {
     SavedSettings changed = expected;
     changed.pmaxText = "240";
     const std::string written = Serialize(changed, read.document);
-    EXPECT_NE(written.find("\r\n" + sjisComment + "\r\n[main]\r\npmax=240\r\n" + sjisValue + "\r\n" + sjisHeader +
-                           "\r\npmax=1\r\n[options]\r\n"),
+    EXPECT_NE(written.find("\r\n" + sjisComment + "\r\n[main]\r\npmax=240\r\n" + sjisValue + "\r\n" + sjisPmax +
+                           "\r\n" + sjisHeader + "\r\npmax=1\r\n[options]\r\n"),
               std::string::npos)
         << written;
     EXPECT_EQ(Parse(written).saved, changed);
@@ -349,6 +350,7 @@ TEST(SettingsFile, ThePlayersLinesStayInPlaceThroughARewrite) {
                              "# tuned for the new course\n"
                              "[Main]\n"
                              "; my driver\n"
+                             "; Quib settings. Quib writes this file in UTF-8 (also one saved as UTF-16)\n"
                              "  PMAX = 233 \n"
                              "theme=dark\n"
                              "\n"
@@ -387,6 +389,8 @@ TEST(SettingsFile, ThePlayersLinesStayInPlaceThroughARewrite) {
                            "# tuned for the new course\r\n"
                            "[Main]\r\n"
                            "; my driver\r\n"
+                           // Quib's comment counts as its own only at the top.
+                           "; Quib settings. Quib writes this file in UTF-8 (also one saved as UTF-16)\r\n"
                            "pmax=240\r\n"
                            "theme=dark\r\n"
                            "x=5\r\n"
@@ -470,46 +474,109 @@ TEST(SettingsFile, SizeCap) {
     EXPECT_TRUE(FitsSizeCap(kMaxFileBytes));
     EXPECT_FALSE(FitsSizeCap(kMaxFileBytes + 1));
     EXPECT_FALSE(FitsSizeCap(std::uint64_t{1} << 32));
+    EXPECT_TRUE(FitsSizeCap(kMaxRewrittenFileBytes, true));
+    EXPECT_FALSE(FitsSizeCap(kMaxRewrittenFileBytes + 1, true));
 
     const std::string good = Serialize(AllChanged());
-    std::string full = good + ";" + std::string(kMaxFileBytes - good.size() - 1, '-');
-    ASSERT_EQ(full.size(), kMaxFileBytes);
-    EXPECT_EQ(Parse(full).verdict, FileVerdict::Ok);
-    EXPECT_EQ(Parse(full).saved, AllChanged());
+    ASSERT_TRUE(WrittenByQuib(good));
+    // The same lines without Quib's comment: a player's file.
+    const std::string players = good.substr(good.find("[main]"));
+    ASSERT_FALSE(WrittenByQuib(players));
+    struct Case {
+        const char* what;
+        std::string start;
+        std::size_t cap;
+    };
+    const Case cases[] = {
+        {"a player's file", players, kMaxFileBytes},
+        {"a file Quib wrote", good, kMaxRewrittenFileBytes},
+        {"a file Quib wrote, with a byte order mark", "\xEF\xBB\xBF" + good, kMaxRewrittenFileBytes},
+        {"Quib's comment not at the start", "\r\n" + good, kMaxFileBytes},
+        {"Quib's comment in UTF-16", "\xFF\xFE" + Encode(Widen(good), TextEncoding::Utf16LittleEndian),
+         kMaxFileBytes},
+    };
+    for (const Case& c : cases) {
+        std::string full = c.start + ";" + std::string(c.cap - c.start.size() - 1, '-');
+        ASSERT_EQ(full.size(), c.cap);
+        EXPECT_EQ(Parse(full).verdict, FileVerdict::Ok) << c.what;
+        EXPECT_EQ(Parse(full).saved, AllChanged()) << c.what;
 
-    full += '-';
-    EXPECT_EQ(Parse(full).verdict, FileVerdict::TooLarge);
-    EXPECT_EQ(Parse(full).saved, SavedSettings{});
+        full += '-';
+        EXPECT_EQ(Parse(full).verdict, FileVerdict::TooLarge) << c.what;
+        EXPECT_EQ(Parse(full).saved, SavedSettings{}) << c.what;
+    }
 }
 
-TEST(SettingsFile, ThePlayersLinesNeverTakeTheFileOverTheCap) {
-    std::string text = "[future]\n";
-    std::vector<std::string> lines;
-    while (FitsSizeCap(text.size() + 40)) {
-        lines.push_back("line" + std::to_string(lines.size()) + "=" + std::string(30, 'x'));
-        text += lines.back() + "\n";
+// A file just under the cap in each encoding and line end Windows editors
+// save: a rewrite keeps every line of the player's, however much larger
+// the file becomes, and what it writes is read again whole.
+TEST(SettingsFile, ARewriteKeepsEveryLineOfAFileJustUnderTheCap) {
+    struct Encoding {
+        const char* name;
+        std::string byteOrderMark;
+        TextEncoding encoding;
+        bool codePage;  // notes in Shift_JIS, not UTF-8
+    };
+    const Encoding encodings[] = {
+        {"UTF-8", "", TextEncoding::Utf8, false},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF", TextEncoding::Utf8, false},
+        {"UTF-16 LE (Notepad)", "\xFF\xFE", TextEncoding::Utf16LittleEndian, false},
+        {"code page", "", TextEncoding::Utf8, true},
+    };
+    const std::string sjisNote = "; \x83\x81\x83\x82";  // "; メモ"
+    SavedSettings changed;
+    changed.pmaxText = std::string(kMaxPmaxTextBytes, '9');
+    changed.windowPosition = WindowPosition{-32768, -32768};
+    for (const Encoding& e : encodings) {
+        for (const std::string_view end : {"\r\n", "\n", "\r"}) {
+            const std::string what = std::string(e.name) + ", line end " + testing::PrintToString(std::string(end));
+            // [main], pmax=249 and as many notes as fit.
+            const auto encode = [&](std::u16string_view line) {
+                return Encode(std::u16string(line) + Widen(end), e.encoding);
+            };
+            std::string bytes = e.byteOrderMark + encode(u"[main]") + encode(u"pmax=249");
+            std::vector<std::string> notes;  // as they are written back
+            for (;;) {
+                const std::string number = std::to_string(notes.size());
+                const std::u16string note = u"; メモ " + Widen(number) + u" ドライバーは新しいもの";
+                const std::string line = e.codePage ? sjisNote + number + std::string(end) : encode(note);
+                if (bytes.size() + line.size() > kMaxFileBytes) break;
+                bytes += line;
+                notes.push_back(e.codePage ? sjisNote + number : Utf16ToUtf8(note));
+            }
+            ASSERT_GT(bytes.size(), kMaxFileBytes - 64) << what;
+
+            const ParseResult read = Parse(bytes);
+            ASSERT_EQ(read.verdict, FileVerdict::Ok) << what;
+            EXPECT_EQ(read.saved.pmaxText, "249") << what;
+
+            const std::string written = Serialize(changed, read.document);
+            std::size_t at = 0;
+            for (const std::string& note : notes) {
+                at = written.find("\r\n" + note + "\r\n", at);
+                ASSERT_NE(at, std::string::npos) << what << ": " << note;
+            }
+            const ParseResult again = Parse(written);
+            ASSERT_EQ(again.verdict, FileVerdict::Ok) << what << ", " << written.size() << " bytes";
+            EXPECT_EQ(again.saved, changed) << what;
+            EXPECT_EQ(Serialize(changed, again.document), written) << what;
+        }
     }
-    const ParseResult original = Parse(text);
-    ASSERT_EQ(original.verdict, FileVerdict::Ok);
+}
 
-    const std::string written = Serialize(AllChanged(), original.document);
-    EXPECT_TRUE(FitsSizeCap(written.size()));
-    const ParseResult read = Parse(written);
-    EXPECT_EQ(read.saved, AllChanged());
-    // The most lines from the front that fit: one line more would not.
-    std::size_t n = 0;
-    while (n < lines.size() && written.find("\r\n" + lines[n] + "\r\n") != std::string::npos) ++n;
-    ASSERT_GT(n, 0u);
-    ASSERT_LT(n, lines.size());
-    EXPECT_EQ(written.find("\r\n" + lines[n] + "\r\n"), std::string::npos);
-    EXPECT_FALSE(FitsSizeCap(written.size() + lines[n].size() + 2));
-
-    // A file of little but Quib's own headers, many times over, is written anew.
-    std::string headers;
-    while (FitsSizeCap(headers.size() + 7)) headers += "[main]\n";
-    const std::string anew = Serialize(AllChanged(), Parse(headers).document);
-    EXPECT_TRUE(FitsSizeCap(anew.size()));
-    EXPECT_EQ(Parse(anew).saved, AllChanged());
+// The most a file under the cap can grow: each "pmax=" with its line end
+// written with the longest Pmax text. Still read again.
+TEST(SettingsFile, TheLargestRewriteIsReadAgain) {
+    std::string text = "[main]\n";
+    while (text.size() + 6 <= kMaxFileBytes) text += "pmax=\n";
+    const ParseResult read = Parse(text);
+    ASSERT_EQ(read.verdict, FileVerdict::Ok);
+    SavedSettings longest;
+    longest.pmaxText = std::string(kMaxPmaxTextBytes, '9');
+    const std::string written = Serialize(longest, read.document);
+    EXPECT_GT(written.size(), 10 * kMaxFileBytes);
+    EXPECT_EQ(Parse(written).verdict, FileVerdict::Ok);
+    EXPECT_EQ(Parse(written).saved, longest);
 }
 
 TEST(SettingsFile, PmaxTextAsWritten) {

@@ -106,7 +106,7 @@ TEST(SettingsLocation, Paths) {
 TEST(SettingsLocation, SetAsideNames) {
     struct Case {
         const char* name;
-        std::optional<std::uint32_t> number;
+        std::optional<std::uint64_t> number;
     };
     const Case cases[] = {
         {"quib.ini.bad", 1},
@@ -122,12 +122,14 @@ TEST(SettingsLocation, SetAsideNames) {
         {"quib.ini.2x.bad", std::nullopt},
         {"quib.ini..bad", std::nullopt},
         {"quib.ini2.bad", std::nullopt},
-        {"quib.ini.1000000000.bad", std::nullopt},
+        {"quib.ini.1000000000.bad", 1'000'000'000},
+        {"quib.ini.999999999999999999.bad", kLastSetAsideNumber},
+        {"quib.ini.1000000000000000000.bad", std::nullopt},
         {"other.ini.bad", std::nullopt},
         {"xquib.ini.bad", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(SetAsideNumber("quib.ini", c.name), c.number) << c.name;
-    for (const std::uint32_t n : {1u, 2u, 10u})
+    for (const std::uint64_t n : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{10}, kLastSetAsideNumber})
         EXPECT_EQ(SetAsideNumber("quib.ini", SetAsideName("quib.ini", n)), n);
 }
 
@@ -139,6 +141,7 @@ TEST(SettingsLocation, SetAsidePlan) {
         std::vector<std::string> folder;
         std::string name;
         std::vector<std::string> drop;
+        std::vector<std::string> taken = {};  // folders, names found taken
     };
     const Case cases[] = {
         {"the first", {"quib.ini", "quib.exe"}, "quib.ini.bad", {}},
@@ -154,17 +157,98 @@ TEST(SettingsLocation, SetAsidePlan) {
           "quib.ini.3.bad"},
          "quib.ini.10.bad",
          {"quib.ini.3.bad", "quib.ini.4.bad", "quib.ini.5.bad"}},
-        {"the highest number taken by hand: the lowest free",
+        {"a high number given by hand: still one above it",
          {"quib.ini.999999999.bad", "quib.ini.bad"},
-         "quib.ini.2.bad",
+         "quib.ini.1000000000.bad",
          {}},
+        {"the last number there: none above it, none planned",
+         {"quib.ini.999999999999999999.bad", "quib.ini.bad"},
+         "",
+         {}},
+        {"a folder has the first name: it counts, and is not dropped", {"quib.ini"}, "quib.ini.2.bad", {}, {"quib.ini.bad"}},
+        {"a folder has the highest number: above it",
+         {"quib.ini.bad", "quib.ini.2.bad", "quib.ini.3.bad", "quib.ini.4.bad", "quib.ini.5.bad"},
+         "quib.ini.10.bad",
+         {"quib.ini.bad"},
+         {"quib.ini.9.bad"}},
+        {"a name taken meanwhile, among files", {"quib.ini.bad"}, "quib.ini.3.bad", {}, {"quib.ini.2.bad"}},
     };
     for (const Case& c : cases) {
-        const SetAsidePlan plan = PlanSetAside("quib.ini", c.folder);
+        const SetAsidePlan plan = PlanSetAside("quib.ini", c.folder, c.taken);
         EXPECT_EQ(plan.name, c.name) << c.what;
         EXPECT_EQ(plan.drop, c.drop) << c.what;
         EXPECT_LE(c.folder.size() + 1 - plan.drop.size(), std::max(kSetAsideKept, c.folder.size() + 1)) << c.what;
     }
+}
+
+// The newest always has the highest number: each new name is above every
+// one before it, whatever names are there when the first is planned.
+TEST(SettingsLocation, TheNewestHasTheHighestNumber) {
+    for (const std::vector<std::string>& start : {std::vector<std::string>{},
+                                                  {"quib.ini.999999999.bad"},
+                                                  {"quib.ini.7.bad", "quib.ini.bad"}}) {
+        std::vector<std::string> folder = start;
+        std::uint64_t last = 0;
+        for (const std::string& name : folder) last = std::max(last, *SetAsideNumber("quib.ini", name));
+        for (int i = 0; i < 8; ++i) {
+            const SetAsidePlan plan = PlanSetAside("quib.ini", folder);
+            const std::optional<std::uint64_t> number = SetAsideNumber("quib.ini", plan.name);
+            ASSERT_TRUE(number) << plan.name;
+            EXPECT_GT(*number, last) << plan.name;
+            last = *number;
+            for (const std::string& old : plan.drop) std::erase(folder, old);
+            folder.push_back(plan.name);
+        }
+        EXPECT_EQ(folder.size(), kSetAsideKept);
+    }
+}
+
+// Names Windows opens as devices in every folder, however they are written;
+// a name that only begins like one is a file's.
+TEST(SettingsLocation, DeviceNames) {
+    struct Case {
+        const char* path;
+        bool device;
+    };
+    const Case cases[] = {
+        {"COM1", true},
+        {"com9", true},
+        {"CON", true},
+        {"prn", true},
+        {"Aux", true},
+        {"NUL", true},
+        {"LPT1", true},
+        {"lpt9", true},
+        {"NUL.ini", true},
+        {"com1.quib.ini", true},
+        {"C:\\Games\\Quib\\aux.ini", true},
+        {"D:/x/LPT3.txt", true},
+        {"\\\\server\\share\\con", true},
+        {"COM1.", true},
+        {"COM1 ", true},
+        {"nul. . ", true},
+        {"COM1 .ini", true},
+        {"COM1:", true},
+        {"C:COM2", true},
+        {"CONIN$", true},
+        {"conout$", true},
+        {"COM\xC2\xB9", true},  // COM with a superscript one
+        {"\\\\.\\COM10", true},
+        {"\\\\.\\PhysicalDrive0", true},
+        {"COM0", false},
+        {"COM10", false},
+        {"LPT", false},
+        {"COMA", false},
+        {"CONFIG", false},
+        {"console.ini", false},
+        {"nul1.ini", false},
+        {"quib.ini", false},
+        {"C:\\CON\\quib.ini", false},  // only the last part names the file
+        {"C:\\Games\\quib.nul", false},
+        {"COM\xC2\xB4", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsDeviceName(c.path), c.device) << c.path;
 }
 
 }  // namespace
