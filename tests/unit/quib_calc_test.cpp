@@ -1,6 +1,7 @@
 // The quib-calc command: its arguments, its batch mode and its exit status,
 // through the portable command and through the built program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -236,8 +237,10 @@ TEST(QuibCalc, BatchBlankLinesAndLineEnds) {
 
 // The built program, with the process's own arguments, streams and status.
 Result Program(const std::string& args, const std::string& input) {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "quib_calc_in.txt", out = dir + "quib_calc_out.txt", err = dir + "quib_calc_err.txt";
+    // Named for this process: tests run side by side (ctest -j, other
+    // checkouts on the same machine) must not read each other's output.
+    const std::string dir = ::testing::TempDir() + "quib_calc_" + std::to_string(::getpid()) + "_";
+    const std::string in = dir + "in.txt", out = dir + "out.txt", err = dir + "err.txt";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command =
         std::string("'") + QUIB_CALC_EXE + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
