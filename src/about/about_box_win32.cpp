@@ -55,8 +55,8 @@ win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
 
 }  // namespace
 
-AboutBox::AboutBox(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
-    : ModelessForm(instance, owner, twipsX, twipsY), picture_(DrawGolfer()) {}
+AboutBox::AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY)
+    : ModelessForm(instance, beside, twipsX, twipsY), picture_(DrawGolfer()) {}
 
 AboutBox::~AboutBox() { Unload(); }
 
@@ -69,7 +69,7 @@ RECT AboutBox::StartRect() const {
         std::max(PxY(kMargin) + picture_.Height() + PxY(kMargin), PxY(kSysInfoTop + kButtonHeight + kMargin));
     RECT outer{0, 0, ColumnLeft() + PxX(kColumnWidth + kMargin), clientHeight};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    return win32::BesideWindow(owner_, {outer.right - outer.left, outer.bottom - outer.top});
+    return win32::BesideWindow(beside_, {outer.right - outer.left, outer.bottom - outer.top});
 }
 
 void AboutBox::Load() {

@@ -23,7 +23,7 @@ inline constexpr int kSysInfoButtonId = 2008;  // cmdSysInfo
 
 class AboutBox final : public win32::ModelessForm {
 public:
-    AboutBox(HINSTANCE instance, HWND owner, int twipsX, int twipsY);
+    AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY);
     ~AboutBox() override;
 
     // Creates the window hidden, with its captions set, unless it exists.

@@ -38,8 +38,8 @@ constexpr int kTypedTextLimit = 12;
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, int twipsX, int twipsY)
-    : ModelessForm(instance, owner, twipsX, twipsY), host_(host) {}
+OptionsDialog::OptionsDialog(HINSTANCE instance, HWND beside, OptionsHost& host, int twipsX, int twipsY)
+    : ModelessForm(instance, beside, twipsX, twipsY), host_(host) {}
 
 OptionsDialog::~OptionsDialog() { Unload(); }
 
@@ -49,7 +49,7 @@ OptionsDialog::~OptionsDialog() { Unload(); }
 RECT OptionsDialog::StartRect() const {
     RECT outer{0, 0, PxX(kClientWidthTwips), PxY(kClientHeightTwips)};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    return win32::BesideWindow(owner_, {outer.right - outer.left, outer.bottom - outer.top});
+    return win32::BesideWindow(beside_, {outer.right - outer.left, outer.bottom - outer.top});
 }
 
 void OptionsDialog::Load() {

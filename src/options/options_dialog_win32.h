@@ -50,7 +50,7 @@ protected:
 
 class OptionsDialog final : public win32::ModelessForm {
 public:
-    OptionsDialog(HINSTANCE instance, HWND owner, OptionsHost& host, int twipsX, int twipsY);
+    OptionsDialog(HINSTANCE instance, HWND beside, OptionsHost& host, int twipsX, int twipsY);
     ~OptionsDialog() override;
 
     // Creates the window hidden, showing the current settings, unless it

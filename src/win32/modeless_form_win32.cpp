@@ -7,8 +7,8 @@
 
 namespace quib::win32 {
 
-ModelessForm::ModelessForm(HINSTANCE instance, HWND owner, int twipsX, int twipsY)
-    : instance_(instance), owner_(owner), twipsX_(twipsX), twipsY_(twipsY) {}
+ModelessForm::ModelessForm(HINSTANCE instance, HWND beside, int twipsX, int twipsY)
+    : instance_(instance), beside_(beside), twipsX_(twipsX), twipsY_(twipsY) {}
 
 int ModelessForm::PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }
 int ModelessForm::PxY(int twips) const { return TwipsToPixels(twips, twipsY_); }
@@ -52,11 +52,13 @@ void ModelessForm::CreateFormWindow(const wchar_t* className, std::string_view c
     RegisterObjectClass<ModelessForm>(instance_, className,
                                       {.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     placed_ = false;
+    if (!owner_)
+        owner_.reset(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
     const RECT r = StartRect();
     const std::wstring wide = Widen(caption);
     // The window procedure takes the handle at WM_NCCREATE.
     ::CreateWindowExW(exStyle, className, wide.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                      owner_, nullptr, instance_, this);
+                      owner_.get(), nullptr, instance_, this);
 }
 
 HWND ModelessForm::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int left,

@@ -1,8 +1,11 @@
-// A small modeless window owned by the main window, like the options dialog
-// and the About box: created ("loaded") on first use, shown and hidden by a
-// button of the main window, destroyed ("unloaded") by its close box or Esc,
-// after which the next use loads it afresh. Being owned, it has no taskbar
-// button.
+// A small modeless window opened beside the main window, like the options
+// dialog and the About box: created ("loaded") on first use, shown and hidden
+// by a button of the main window, destroyed ("unloaded") by its close box or
+// Esc, after which the next use loads it afresh. It is owned by a hidden
+// window of its own, hence no taskbar button, and not by the main window: a
+// window above which an owned window is shown can never again be put on top
+// of the others (the window system keeps what it owns above it), and the main
+// window kept on top must go back above the overlays while a form is shown.
 #pragma once
 
 #include <windows.h>
@@ -37,7 +40,7 @@ public:
     LRESULT OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 protected:
-    ModelessForm(HINSTANCE instance, HWND owner, int twipsX, int twipsY);
+    ModelessForm(HINSTANCE instance, HWND beside, int twipsX, int twipsY);
     // Derived destructors unload while their message handling still exists.
     virtual ~ModelessForm() = default;
 
@@ -62,12 +65,13 @@ protected:
     int PxY(int twips) const;
 
     HINSTANCE instance_;
-    HWND owner_;
+    HWND beside_;  // the main window, beside which the form opens
     int twipsX_;
     int twipsY_;
-    HWND window_ = nullptr;  // destroyed by Unload, the close box, Esc or the owner
+    HWND window_ = nullptr;  // destroyed by Unload, the close box or Esc
 
 private:
+    UniqueWindow owner_;  // hidden; made with the form's first window
     UniqueFont font_;
     bool placed_ = false;       // moved to its start place since it was loaded
     HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation

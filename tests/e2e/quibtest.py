@@ -438,6 +438,12 @@ class Driver:
         title, visible, pid and tid."""
         return self.call("windows", cls, title, pid or "")["windows"]
 
+    def z_order(self):
+        """Every top-level window from the top of the Win32 z-order down
+        (GetTopWindow, then GW_HWNDNEXT), each a dict as windows() gives, with
+        topmost besides."""
+        return self.call("zorder")["windows"]
+
     def children(self, hwnd):
         """Every descendant control: hwnd, id, class, text, rect (screen),
         style, exstyle, visible, enabled."""

@@ -54,7 +54,9 @@ class AboutBoxTest(DialogsTestCase):
         about = self.show_about(quib)
         info = self.driver.info(about)
         self.assertEqual(info["window"]["title"], "Quib9.4.2J")
-        self.assertEqual(info["owner"], quib.hwnd)
+        # Owned, like the options dialog, by a hidden window of Quib's.
+        owner = self.driver.info(info["owner"])
+        self.assertEqual((owner["window"]["pid"], owner["window"]["visible"]), (quib.pid, False))
         self.assertEqual(self.texts(about, [TITLE, VERSION, DISCLAIMER, OK, SYSINFO]),
                          ["Quib", "Version" + quibtest.version(), "日本語化しただけ。計算式は元のままのつもり。", "OK",
                           "システム情報(&S)..."])

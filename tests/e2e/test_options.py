@@ -148,9 +148,12 @@ class OptionsDialogTest(DialogsTestCase):
         # 103 by 254 pixels before the hotkey rows, the reset button and the
         # always-on-top check box were added.
         self.assertEqual((right - left, bottom - top), (120, 438))
-        # Owned by the main window, hence no taskbar button; a fixed frame
-        # with a close box only.
-        self.assertEqual(info["owner"], quib.hwnd)
+        # Owned by a hidden window of Quib's, hence no taskbar button, and not
+        # by the main window, which can then still be put back above the
+        # overlays while the dialog is shown; a fixed frame with a close box
+        # only.
+        owner = self.driver.info(info["owner"])
+        self.assertEqual((owner["window"]["pid"], owner["window"]["visible"]), (quib.pid, False))
         self.assertFalse(info["exstyle"] & WS_EX_APPWINDOW)
         self.assertEqual(info["style"] & (WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX | WS_SYSMENU), WS_SYSMENU)
         # The first show: the start settings, each row captioned by what it edits.

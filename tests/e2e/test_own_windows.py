@@ -4,8 +4,12 @@ overlays after the game is activated, and without it the game covers it as
 before; the options dialog, the About box and a message box are above the
 overlays while shown, also after the game was activated.
 
-What the display shows is read from the X stacking order (Wine draws the
-windows itself here, no window manager restacks them).
+Each order is read twice: as the X server stacks the windows, which is what
+the display shows (Wine draws the windows itself here, no window manager
+restacks them), and as the Win32 z-order keeps them (GetWindow with
+GW_HWNDNEXT), which is what a Windows display shows. Wine restacks a window on
+the X side only when it becomes the very top of the Win32 order, so the two
+can disagree.
 """
 
 import quibtest
@@ -33,19 +37,30 @@ class OwnWindowsTest(DialogsTestCase):
         xwins = [self.driver.info(hwnd)["xwin"] for hwnd in hwnds]
         return [order.index(x) if x in order else -1 for x in xwins]
 
-    def wait_above(self, hwnd, others, what):
-        """Waits until hwnd lies above every one of the others on the display."""
+    def z_places(self, hwnds):
+        """Each window's place in the Win32 z-order (higher is above)."""
+        order = [w["hwnd"] for w in reversed(self.driver.z_order())]
+        return [order.index(hwnd) if hwnd in order else -1 for hwnd in hwnds]
+
+    def wait_above(self, hwnd, others, what, win32=True):
+        """Waits until each of hwnd lies above every one of the others on the
+        display (X) and, unless win32 is false, in the Win32 z-order; hwnd is
+        one window or a list of them. (A game activated by a click is raised
+        on the X side only: Wine without a window manager leaves its Win32
+        place as it was.)"""
+        own = hwnd if isinstance(hwnd, list) else [hwnd]
         last = []
 
         def above():
-            places = self.stacking([hwnd, *others])
-            last[:] = [places]
-            return places[0] > max(places[1:])
+            windows = [*own, *others]
+            orders = [self.stacking(windows)] + ([self.z_places(windows)] if win32 else [])
+            last[:] = [orders]
+            return all(min(places[:len(own)]) > max(places[len(own):]) for places in orders)
 
         try:
             wait_until(above, message=what)
         except AssertionError:
-            raise AssertionError(f"{what}: stacking places (window first) {last[0]}") from None
+            raise AssertionError(f"{what}: X and Win32 places (own windows first) {last[0]}") from None
 
     def activate_game(self, game):
         """A real click on the game, as the player makes it between shots.
@@ -78,7 +93,7 @@ class OwnWindowsTest(DialogsTestCase):
         # As before by default: the game activated covers the main window.
         self.activate_game(game)
         self.assertFalse(self.topmost(quib.hwnd))
-        self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window")
+        self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window", win32=False)
 
         dialog = self.show_options(quib)
         check = self.driver.item(dialog, TOPMOST_CHECK)
@@ -112,7 +127,7 @@ class OwnWindowsTest(DialogsTestCase):
         wait_until(lambda: not self.topmost(quib.hwnd), message="the main window no longer topmost")
         wait_until(lambda: "topmost=1" not in self.kept(settings), message="topmost=1 taken out of the file")
         self.activate_game(game)
-        self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window again")
+        self.wait_above(game.hwnd, [quib.hwnd], "the game above the main window again", win32=False)
 
     def test_the_options_dialog_the_about_box_and_a_message_box_stay_above_the_overlays(self):
         game = self.start_game_window(GAME_RECT[0], GAME_RECT[1])
@@ -140,6 +155,32 @@ class OwnWindowsTest(DialogsTestCase):
         self.wait_above(box, [dialog, about, *overlays], "the message box above everything of Quib's")
         self.activate_game(game)
         self.wait_above(box, [game.hwnd, *overlays], "the message box above the overlays after the game came up")
+
+    def test_kept_on_top_the_main_window_and_the_options_dialog_stay_above_the_overlays(self):
+        game = self.start_game_window(GAME_RECT[0], GAME_RECT[1])
+        self.driver.move(game.hwnd, GAME_RECT[0], GAME_RECT[1], GAME_RECT[2] - GAME_RECT[0], GAME_RECT[3] - GAME_RECT[1])
+        settings = self.fresh_settings_path()
+        settings.write_text("[main]\ntopmost=1\n", encoding="utf-8")
+        quib = self.start_quib(settings)
+        self.driver.move(quib.hwnd, *MAIN_OVER_GAME)
+        overlays = self.overlays(quib)
+        self.wait_above(quib.hwnd, [game.hwnd, *overlays], "the main window above the overlays from the start")
+
+        dialog = self.show_options(quib)
+        own = [dialog, quib.hwnd]
+        self.wait_above(own, [game.hwnd, *overlays], "the dialog and the main window above the overlays when shown")
+        self.wait_above(dialog, [quib.hwnd], "the dialog above the main window")
+
+        self.activate_game(game)
+        self.wait_above(own, [game.hwnd, *overlays], "the dialog and the main window above the overlays after a click")
+
+        # The overlays raised again after following the game's move.
+        moved = self.driver.info(overlays[0])["rect"]
+        self.driver.move(game.hwnd, GAME_RECT[0] + 20, GAME_RECT[1] + 10)
+        wait_until(lambda: self.driver.info(overlays[0])["rect"][:2] == [moved[0] + 20, moved[1] + 10],
+                   timeout=quibtest.DEFAULT_TIMEOUT * 2, message="the overlays after the game's move")
+        self.activate_game(game)
+        self.wait_above(own, [game.hwnd, *overlays], "the dialog and the main window above the overlays after the move")
 
 
 if __name__ == "__main__":

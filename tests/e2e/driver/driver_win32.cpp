@@ -206,6 +206,17 @@ JsonObject FindTopLevel(const Args& args) {
     return Ok().Add("windows", found);
 }
 
+// The top-level windows from the top of the z-order down, as the window
+// manager of the system keeps them (GetTopWindow, then GW_HWNDNEXT), each with
+// its topmost bit: the order the screen is drawn in, read on the Win32 side.
+JsonObject ZOrder() {
+    std::vector<JsonObject> found;
+    for (HWND hwnd = ::GetTopWindow(nullptr); hwnd != nullptr; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+        found.push_back(Describe(hwnd).Add(
+            "topmost", (static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0));
+    return Ok().Add("windows", found);
+}
+
 JsonObject Children(HWND parent) {
     std::vector<JsonObject> found;
     for (HWND hwnd : Descendants(parent)) {
@@ -504,6 +515,7 @@ std::map<std::string, Command> Commands(Processes& processes, TopmostSampler& sa
          }},
         {"kill", [&, pid](const Args& a) { return processes.Kill(pid(a)); }},
         {"windows", [](const Args& a) { return FindTopLevel(a); }},
+        {"zorder", [](const Args&) { return ZOrder(); }},
         {"children", [](const Args& a) { return Children(Window(a, 0)); }},
         {"item", [](const Args& a) {
              HWND item = ::GetDlgItem(Window(a, 0), static_cast<int>(Number(a, 1, "control id")));
