@@ -1,6 +1,7 @@
 #include "overlay/game_window_win32.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quib::overlay {
@@ -14,18 +15,11 @@ std::vector<GameWindowHooks*>& LiveHooks() {
     return live;
 }
 
-bool IsGameClass(HWND window) {
-    wchar_t name[16] = {};
-    const int length = ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    return length == static_cast<int>(std::size(kGameWindowClass)) - 1 &&
-           std::equal(name, name + length, kGameWindowClass);
-}
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+const wchar_t* GameWindowClass() { return reinterpret_cast<const wchar_t*>(kGameWindowClassName); }
 
-bool OwnWindow(HWND window) {
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    return process == ::GetCurrentProcessId();
-}
+HWND Hwnd(WindowId window) { return reinterpret_cast<HWND>(window); }
+WindowId Id(HWND window) { return reinterpret_cast<WindowId>(window); }
 
 constexpr DWORD kHookFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
 
@@ -46,7 +40,22 @@ constexpr std::array<EventRange, 8> kHookedEvents{{
     {EVENT_SYSTEM_MINIMIZESTART, EVENT_SYSTEM_MINIMIZEEND},
 }};
 
-HWND FindGameWindow() { return ::FindWindowW(kGameWindowClass, nullptr); }
+HWND FindGameWindow() { return ::FindWindowW(GameWindowClass(), nullptr); }
+
+std::optional<WindowEventKind> KindOf(DWORD event) {
+    switch (event) {
+        case EVENT_OBJECT_CREATE: return WindowEventKind::Created;
+        case EVENT_SYSTEM_FOREGROUND: return WindowEventKind::Foreground;
+        case EVENT_OBJECT_SHOW: return WindowEventKind::Shown;
+        case EVENT_OBJECT_DESTROY: return WindowEventKind::Destroyed;
+        case EVENT_OBJECT_HIDE: return WindowEventKind::Hidden;
+        case EVENT_OBJECT_LOCATIONCHANGE: return WindowEventKind::Moved;
+        case EVENT_SYSTEM_MINIMIZESTART: return WindowEventKind::MinimizeStart;
+        case EVENT_SYSTEM_MINIMIZEEND: return WindowEventKind::MinimizeEnd;
+        case EVENT_OBJECT_FOCUS: return WindowEventKind::Focus;
+        default: return std::nullopt;
+    }
+}
 
 // One look at a window: its style (shown, minimized) and its rectangle. Two
 // calls to the window system instead of four; an idle tick is mostly their
@@ -80,11 +89,34 @@ bool RunningUnderWine() {
     return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-// Under Wine the game's own events come (where they come at all) only
-// without a process filter, so there the game hooks listen everywhere from
-// the start.
+ProcessId GameWindowHooks::Facts::ProcessOf(WindowId window) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(Hwnd(window), &process);
+    return process;
+}
+
+WindowId GameWindowHooks::Facts::RootOf(WindowId window) { return Id(::GetAncestor(Hwnd(window), GA_ROOT)); }
+
+bool GameWindowHooks::Facts::IsTopLevel(WindowId window) {
+    return ::GetAncestor(Hwnd(window), GA_PARENT) == ::GetDesktopWindow();
+}
+
+bool GameWindowHooks::Facts::IsTopmostTopLevel(WindowId window) {
+    return !(::GetWindowLongPtrW(Hwnd(window), GWL_STYLE) & WS_CHILD) &&
+           (::GetWindowLongPtrW(Hwnd(window), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+WindowClassName GameWindowHooks::Facts::ClassOf(WindowId window) {
+    WindowClassName name;
+    wchar_t text[std::tuple_size_v<decltype(name.text)>] = {};
+    const int length = ::GetClassNameW(Hwnd(window), text, static_cast<int>(std::size(text)));
+    name.length = length > 0 ? static_cast<std::size_t>(length) : 0;
+    std::copy(text, text + name.length, name.text.begin());
+    return name;
+}
+
 GameWindowHooks::GameWindowHooks(GameEventSink& sink)
-    : sink_(sink), underWine_(RunningUnderWine()), gameHooksWanted_(underWine_) {
+    : sink_(sink), router_(facts_, ::GetCurrentProcessId(), RunningUnderWine()) {
     static_assert(kHookedEvents.size() == std::tuple_size_v<decltype(hooks_)>);
     LiveHooks().push_back(this);
     HookMissing();
@@ -106,23 +138,14 @@ void GameWindowHooks::HookMissing() {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i]) continue;
         const bool gameHook = i >= kFirstGameHook;
-        if (gameHook && !gameHooksWanted_) continue;
+        if (gameHook && !router_.GameHooksWanted()) continue;
         hooks_[i].reset(::SetWinEventHook(kHookedEvents[i].first, kHookedEvents[i].last, nullptr, &OnEvent,
-                                          gameHook ? hookedProcess_ : 0, 0, kHookFlags));
+                                          gameHook ? router_.HookedProcess() : 0, 0, kHookFlags));
     }
 }
 
 void GameWindowHooks::Follow(HWND game) {
-    if (game != game_ && !underWine_) {
-        DWORD process = 0;
-        if (game) ::GetWindowThreadProcessId(game, &process);
-        if (process != hookedProcess_) {
-            Unhook(kFirstGameHook, hooks_.size());
-            hookedProcess_ = process;
-            gameHooksWanted_ = process != 0;
-        }
-    }
-    game_ = game;
+    if (router_.Follow(Id(game))) Unhook(kFirstGameHook, hooks_.size());
     HookMissing();
 }
 
@@ -137,46 +160,11 @@ void CALLBACK GameWindowHooks::OnEvent(HWINEVENTHOOK, DWORD event, HWND window, 
 }
 
 void GameWindowHooks::Handle(DWORD event, HWND window, LONG object, LONG child) {
-    if (!window) return;
-    if (event == EVENT_OBJECT_FOCUS) {
-        // Focus moving between the controls of one window changes nothing
-        // above us; focus moving to another top-level window does.
-        const HWND root = ::GetAncestor(window, GA_ROOT);
-        if (root == lastFocusRoot_ || OwnWindow(root)) return;
-        lastFocusRoot_ = root;
-        sink_.OnGameEvent(GameEvent::Foreground);
-        return;
-    }
-    // Whole windows only, and not ours: Wine reports our own windows too.
-    if (object != OBJID_WINDOW || child != CHILDID_SELF || OwnWindow(window)) return;
-    switch (event) {
-        case EVENT_OBJECT_CREATE:
-            if (::GetAncestor(window, GA_PARENT) == ::GetDesktopWindow() && IsGameClass(window))
-                sink_.OnGameEvent(GameEvent::Created);
-            return;
-        case EVENT_SYSTEM_FOREGROUND:
-            sink_.OnGameEvent(GameEvent::Foreground);
-            return;
-        default:
-            break;
-    }
-    if (window != game_) {
-        // Only another topmost top-level window can come up above the
-        // overlays; controls, carets and ordinary windows cannot.
-        if (event == EVENT_OBJECT_SHOW && !(::GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) &&
-            (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
-            sink_.OnOverlaysCovered();
-        return;
-    }
-    switch (event) {
-        case EVENT_OBJECT_LOCATIONCHANGE: sink_.OnGameEvent(GameEvent::Moved); break;
-        case EVENT_OBJECT_SHOW: sink_.OnGameEvent(GameEvent::Shown); break;
-        case EVENT_OBJECT_HIDE: sink_.OnGameEvent(GameEvent::Hidden); break;
-        case EVENT_OBJECT_DESTROY: sink_.OnGameEvent(GameEvent::Destroyed); break;
-        case EVENT_SYSTEM_MINIMIZESTART: sink_.OnGameEvent(GameEvent::Minimized); break;
-        case EVENT_SYSTEM_MINIMIZEEND: sink_.OnGameEvent(GameEvent::Restored); break;
-        default: break;
-    }
+    const std::optional<WindowEventKind> kind = KindOf(event);
+    if (!kind) return;
+    const EventMeaning meaning = router_.Route({*kind, Id(window), object == OBJID_WINDOW && child == CHILDID_SELF});
+    if (meaning.game) sink_.OnGameEvent(*meaning.game);
+    if (meaning.covered) sink_.OnOverlaysCovered();
 }
 
 }  // namespace quib::overlay

@@ -9,12 +9,10 @@
 #include "base/geometry.h"
 #include "base/settings.h"
 #include "overlay/follow_schedule.h"
+#include "overlay/game_events.h"
 #include "win32/unique_handle_win32.h"
 
 namespace quib::overlay {
-
-// The game's window class.
-inline constexpr wchar_t kGameWindowClass[] = L"KORVAL";
 
 // The game window as it is now: `known` while it is still a window (its class
 // is not looked up again), else the first window of the game's class.
@@ -38,10 +36,9 @@ protected:
 // Window-event hooks, out of context, for the game window: its moves, showing,
 // hiding, minimizing, restoring and destruction, the creation of a window of
 // its class, foreground and focus changes, and another topmost window shown.
-// Released when this goes. On Windows the per-game hooks listen to the game's
-// process only, re-aimed when the game window changes; under Wine a process
-// filter delivers nothing, so there they listen to everything and the
-// callback filters.
+// Released when this goes. What an event means, and which process the
+// per-game hooks listen to, `GameEventRouter` decides; this only hooks and
+// forwards.
 //
 // A hook the window system refuses is asked for again at every Follow (each
 // timer tick and event). Until it is there, the follow timer, which runs
@@ -58,6 +55,16 @@ public:
     void Follow(HWND game);
 
 private:
+    // The window system's answers about a window.
+    class Facts final : public WindowFacts {
+    public:
+        ProcessId ProcessOf(WindowId window) override;
+        WindowId RootOf(WindowId window) override;
+        bool IsTopLevel(WindowId window) override;
+        bool IsTopmostTopLevel(WindowId window) override;
+        WindowClassName ClassOf(WindowId window) override;
+    };
+
     static void CALLBACK OnEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
                                  DWORD thread, DWORD time);
     void Handle(DWORD event, HWND window, LONG object, LONG child);
@@ -65,13 +72,8 @@ private:
     void Unhook(std::size_t first, std::size_t last);
 
     GameEventSink& sink_;
-    HWND game_ = nullptr;
-    bool underWine_;
-    HWND lastFocusRoot_ = nullptr;
-    // The process the game hooks listen to (0: every process); they are set
-    // while it is not 0 or under Wine.
-    DWORD hookedProcess_ = 0;
-    bool gameHooksWanted_ = false;
+    Facts facts_;
+    GameEventRouter router_;
     // Creation, foreground, shown windows and focus everywhere; from
     // kFirstGameHook the game's own events (its process only, on Windows).
     static constexpr std::size_t kFirstGameHook = 4;
