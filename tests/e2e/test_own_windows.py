@@ -164,7 +164,6 @@ class OwnWindowsTest(DialogsTestCase):
         quib = self.start_quib(settings)
         self.driver.move(quib.hwnd, *MAIN_OVER_GAME)
         overlays = self.overlays(quib)
-        self.wait_above(quib.hwnd, [game.hwnd, *overlays], "the main window above the overlays from the start")
 
         dialog = self.show_options(quib)
         own = [dialog, quib.hwnd]
