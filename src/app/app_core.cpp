@@ -298,6 +298,18 @@ void AppCore::ButtonClicked(int commandId) {
 
 void AppCore::AboutToggled() { Toggle(Form::About); }
 
+void AppCore::MainWindowMinimized(bool minimized) {
+    for (const Form form : {Form::Options, Form::About}) {
+        bool& hidden = formsHiddenWithMain_[form == Form::Options ? 0 : 1];
+        if (minimized && !hidden && shell_.FormShown(form)) {
+            shell_.SetFormShown(form, false);
+            hidden = true;
+        } else if (!minimized && std::exchange(hidden, false)) {
+            shell_.SetFormShown(form, true);
+        }
+    }
+}
+
 // A form shown comes up topmost above the overlays, where it belongs while
 // the player works in it: nothing is raised (restacking it at once again
 // made Wine hand the keyboard focus back and forth).

@@ -91,6 +91,9 @@ public:
     // word: virtual key in the low byte, modifier flags above).
     void HotkeyChosen(int id, std::uint16_t word);
 
+    // The main window was minimized, or restored: the options dialog and
+    // the About box go with it and come back with it.
+    void MainWindowMinimized(bool minimized);
     // The main window was moved to this outer top-left corner.
     void WindowMoved(Point corner);
     // The save timer fired.
@@ -141,6 +144,7 @@ private:
     // program held at start is not ours until it is chosen again.
     std::array<bool, 2> hotkeyHeld_{true, true};
     bool overlaysUp_ = false;  // the overlays were last placed, not hidden
+    std::array<bool, 2> formsHiddenWithMain_{};  // Form::Options, Form::About
 };
 
 // The text kept for a Pmax box's text, which reads as the same number: as

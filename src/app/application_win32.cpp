@@ -136,6 +136,10 @@ void Application::OnInputChanged(int textNumber) { core_->BoxEdited(textNumber, 
 
 void Application::OnPmaxLeft() { core_->PmaxLeft(); }
 
+void Application::OnMinimized(bool minimized) {
+    if (core_) core_->MainWindowMinimized(minimized);
+}
+
 void Application::OnInputFocus(bool inInputBox) { core_->InputFocusChanged(inInputBox); }
 
 void Application::OnCommand(int commandId) { core_->ButtonClicked(commandId); }
@@ -290,6 +294,25 @@ void Application::SetFollowTimer(int periodMs) {
 bool Application::ToggleForm(app::Form form) {
     if (form == app::Form::Options) return optionsDialog_ && optionsDialog_->Toggle();
     return about_ && about_->Toggle();
+}
+
+win32::ModelessForm* Application::FormWindow(app::Form form) {
+    if (form == app::Form::Options) return optionsDialog_ ? &*optionsDialog_ : nullptr;
+    return about_ ? &*about_ : nullptr;
+}
+
+bool Application::FormShown(app::Form form) {
+    const win32::ModelessForm* window = FormWindow(form);
+    return window && window->IsVisible();
+}
+
+void Application::SetFormShown(app::Form form, bool shown) {
+    win32::ModelessForm* window = FormWindow(form);
+    if (!window) return;
+    if (shown)
+        window->ShowAgain();
+    else
+        window->Hide();
 }
 
 void Application::ShowOptions(const options::OptionsDialogState& state) {

@@ -55,6 +55,7 @@ public:
     int Run(int showCommand);
 
 private:
+    win32::ModelessForm* FormWindow(app::Form form);
     bool PumpDialogMessage(MSG& msg);
     void HideTips();
     // F1 pressed in the main window or the options dialog.
@@ -63,6 +64,7 @@ private:
     // MainWindowEvents
     void OnInputChanged(int textNumber) override;
     void OnPmaxLeft() override;
+    void OnMinimized(bool minimized) override;
     void OnInputFocus(bool inInputBox) override;
     void OnCommand(int commandId) override;
     void OnTimerTick() override;
@@ -115,6 +117,8 @@ private:
     overlay::GameSighting SeeGame(overlay::WindowId known) override;
     void SetFollowTimer(int periodMs) override;
     bool ToggleForm(app::Form form) override;
+    bool FormShown(app::Form form) override;
+    void SetFormShown(app::Form form, bool shown) override;
     void ShowOptions(const options::OptionsDialogState& state) override;
     void TellPlayer(std::string_view message) override;
     bool ChangeHotkey(int id, settings::Hotkey key) override;

@@ -272,6 +272,12 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_EXITSIZEMOVE:
         events_.OnMoved();
         return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED)
+            events_.OnMinimized(true);
+        else if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)
+            events_.OnMinimized(false);
+        break;
     case kFocusLandedMessage: {
         const HWND focus = ::GetFocus();
         events_.OnInputFocus(focus && ::GetParent(focus) == hwnd && IsInputBox(::GetDlgCtrlID(focus)));

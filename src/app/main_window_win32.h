@@ -28,6 +28,7 @@ public:
     virtual void OnOverlayLost() = 0;  // an overlay window was closed from outside
     virtual void OnSaveDue() = 0;      // the save timer fired
     virtual void OnMoved() = 0;        // the player finished moving the window
+    virtual void OnMinimized(bool minimized) = 0;  // minimized, or restored from it
     virtual void OnClosing() = 0;  // before the window goes away
     // The user's session ends: the process ends after this without a close.
     virtual void OnSessionEnding() = 0;

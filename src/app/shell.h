@@ -71,6 +71,11 @@ public:
     // Hides the form when it is visible, else shows it in front (loading it
     // first when needed). True when it is shown now.
     virtual bool ToggleForm(Form form) = 0;
+    // Whether the form is shown now.
+    virtual bool FormShown(Form form) = 0;
+    // Hides a shown form, or shows a loaded one again where it was, without
+    // taking the keyboard focus.
+    virtual void SetFormShown(Form form, bool shown) = 0;
     // The options dialog shows this state (when it is loaded).
     virtual void ShowOptions(const options::OptionsDialogState& state) = 0;
 

@@ -43,6 +43,10 @@ void ModelessForm::Show() {
     ::SetForegroundWindow(window_);
 }
 
+void ModelessForm::ShowAgain() {
+    if (IsLoaded()) ::ShowWindow(window_, SW_SHOWNA);
+}
+
 void ModelessForm::Hide() {
     if (IsLoaded()) ::ShowWindow(window_, SW_HIDE);
 }

@@ -33,6 +33,8 @@ public:
     bool Toggle();
     void Show();
     void Hide();
+    // Shows a loaded form again where it was, leaving the focus alone.
+    void ShowAgain();
 
     HWND Handle() const { return window_; }
 

@@ -19,6 +19,9 @@ from test_overlays import GAME_RECT
 
 WS_EX_TOPMOST = 0x8
 WM_CLOSE = 0x0010
+WM_SYSCOMMAND = 0x0112
+SC_MINIMIZE = 0xF020
+SC_RESTORE = 0xF120
 WM_KEYDOWN = 0x0100
 VK_F1 = 0x70
 TOPMOST_CHECK = 1042
@@ -155,6 +158,19 @@ class OwnWindowsTest(DialogsTestCase):
         self.wait_above(box, [dialog, about, *overlays], "the message box above everything of Quib's")
         self.activate_game(game)
         self.wait_above(box, [game.hwnd, *overlays], "the message box above the overlays after the game came up")
+
+    def test_the_forms_shown_go_and_come_back_with_a_minimized_main_window(self):
+        """The main window owns neither form, so minimizing it hides the
+        shown ones by Quib's own doing, and restoring it shows them again."""
+        quib = self.start_quib()
+        dialog = self.show_options(quib)
+        visible = lambda hwnd: self.driver.info(hwnd)["window"]["visible"]
+        self.driver.post(quib.hwnd, WM_SYSCOMMAND, SC_MINIMIZE)
+        wait_until(lambda: not visible(dialog), message="the options dialog hidden with the main window")
+        self.driver.post(quib.hwnd, WM_SYSCOMMAND, SC_RESTORE)
+        wait_until(lambda: visible(dialog), message="the options dialog back with the main window")
+        # The About box was not shown: it does not come up.
+        self.assertEqual([w for w in self.driver.windows("QuibAbout", "", quib.pid) if w["visible"]], [])
 
     def test_kept_on_top_the_main_window_and_the_options_dialog_stay_above_the_overlays(self):
         game = self.start_game_window(GAME_RECT[0], GAME_RECT[1])

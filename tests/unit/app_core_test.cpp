@@ -81,6 +81,11 @@ public:
         log.push_back(std::string(form == Form::Options ? "options " : "about ") + (shown ? "shown" : "hidden"));
         return shown;
     }
+    bool FormShown(Form form) override { return formShown[form == Form::Options ? 0 : 1]; }
+    void SetFormShown(Form form, bool shown) override {
+        formShown[form == Form::Options ? 0 : 1] = shown;
+        log.push_back(std::string(form == Form::Options ? "options " : "about ") + (shown ? "again" : "hidden"));
+    }
     void ShowOptions(const options::OptionsDialogState& state) override {
         optionsShown = state;
         log.push_back("options state");
@@ -665,6 +670,22 @@ TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
     EXPECT_EQ(shell.written.size(), 1u);
     for (const std::string& line : shell.Take()) EXPECT_FALSE(line.starts_with("tell ")) << line;
     EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+}
+
+// The forms go with the main window when it is minimized, as windows it
+// owned would, and only those that were shown come back with it.
+TEST_F(AppSession, TheFormsShownGoAndComeBackWithAMinimizedMainWindow) {
+    core.ButtonClicked(mainform::kCommand1Id);
+    shell.Take();
+    core.MainWindowMinimized(true);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"options hidden"});
+    core.MainWindowMinimized(true);  // told twice: nothing more
+    core.MainWindowMinimized(false);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"options again"});
+    core.MainWindowMinimized(false);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{});
+    EXPECT_TRUE(shell.formShown[0]);
+    EXPECT_FALSE(shell.formShown[1]);
 }
 
 TEST_F(AppSession, AMoveToWhereTheWindowStandsWritesNothing) {
