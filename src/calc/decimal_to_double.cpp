@@ -82,7 +82,7 @@ public:
 
     int BitLength() const {
         if (size_ == 0) return 0;
-        return static_cast<int>(32 * (size_ - 1)) + std::bit_width(limbs_[size_ - 1]);
+        return static_cast<int>(32 * (size_ - 1) + static_cast<std::size_t>(std::bit_width(limbs_[size_ - 1])));
     }
 
     friend int Compare(const BigNumber& a, const BigNumber& b) {
@@ -107,7 +107,7 @@ DigitsValue Assemble(std::uint64_t mantissa, int exponent) {
     }
     if (exponent > kGreatestExponent) return {0.0, true};
     if (mantissa < kHidden) return {std::bit_cast<double>(mantissa), false};  // subnormal or 0
-    const auto biased = static_cast<std::uint64_t>(exponent + 52 + kExponentBias);
+    const auto biased = static_cast<std::uint64_t>(std::int64_t{exponent} + 52 + kExponentBias);
     return {std::bit_cast<double>(biased << 52 | (mantissa - kHidden)), false};
 }
 
@@ -200,7 +200,7 @@ DigitsValue HexToDouble(std::string_view digits) {
     for (std::size_t i = 0; i < headDigits; ++i) head = head << 4 | static_cast<unsigned>(HexValue(digits[i]));
     const bool sticky =
         std::any_of(digits.begin() + static_cast<std::ptrdiff_t>(headDigits), digits.end(), [](char c) { return c != '0'; });
-    const int headBits = std::bit_width(head);
+    const auto headBits = static_cast<int>(std::bit_width(head));
     if (bits <= 53) return {static_cast<double>(head), false};  // exact
     const int drop = headBits - 53;
     std::uint64_t mantissa = head >> drop;
