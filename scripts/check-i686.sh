@@ -4,8 +4,9 @@
 #
 #  1. its quib-calc.exe against the native quib-calc on the cross-build
 #     check's generated cases under three formula choices, and its parse
-#     probe against the native one on the box texts and hard number texts:
-#     every line alike;
+#     probe against the native one on the box texts and hard number texts,
+#     and its measure probe (wind angle, overlay pictures) against the
+#     native one: every line alike;
 #  2. a smoke run of quib.exe unzipped from the win32 package in a virtual X
 #     server (tests/e2e/i686_smoke.py): beside the stand-in game window, its
 #     main window and four overlays, typed cases, Caps Lock, and its
@@ -21,12 +22,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n== %s\n' "$*"; }
 took() { printf '(%s: %d s)\n' "$1" "$(($(date +%s) - $2))"; }
 
-step "i686 check: builds (mingw-i686 with its package, native quib-calc and parse probe)"
+step "i686 check: builds (mingw-i686 with its package, native quib-calc and probes)"
 cmake --preset mingw-i686 >/dev/null
 cmake --build --preset mingw-i686 -j "$jobs"
 cmake --build --preset mingw-i686 --target package >/dev/null
 cmake --preset native >/dev/null
-cmake --build --preset native -j "$jobs" --target quib-calc parse-probe
+cmake --build --preset native -j "$jobs" --target quib-calc parse-probe measure-probe
 
 step "i686 check: the private 32-bit Wine"
 t=$(date +%s)
@@ -43,6 +44,7 @@ step "i686 check: quib-calc.exe and the parse probe against the native ones"
 t=$(date +%s)
 python3 tests/calc-across-builds/compare_rows.py --wine "$wine" \
   --probe "$win/tests/calc-across-builds/parse-probe.exe" build/native/tests/calc-across-builds/parse-probe \
+  --measure "$win/tests/calc-across-builds/measure-probe.exe" build/native/tests/calc-across-builds/measure-probe \
   "$win/tools/quib-calc/quib-calc.exe" build/native/tools/quib-calc/quib-calc build/i686-rows || status=1
 took "rows check" "$t"
 fi
@@ -52,7 +54,7 @@ state=$repo/build/i686-session
 xvfb_pid="" xcompmgr_pid="" server_pid=""
 prefix=$repo/build/i686-wine/prefix
 
-alive_as() { [ -n "$1" ] && [ -r "/proc/$1/cmdline" ] && tr '\0' ' ' <"/proc/$1/cmdline" | grep -q -- "$2"; }
+alive_as() { [ -n "$1" ] && [ -r "/proc/$1/cmdline" ] && tr "\\0" " " 2>/dev/null <"/proc/$1/cmdline" | grep -q -- "$2"; }
 
 end_session() {
   if [ -n "$server_pid" ]; then

@@ -3,6 +3,7 @@
 every row of every generated case must come out byte for byte alike.
 
     compare_rows.py [--wine WINE] [--probe WIN_PARSE_PROBE NATIVE_PARSE_PROBE]
+                    [--measure WIN_MEASURE_PROBE NATIVE_MEASURE_PROBE]
                     WIN_QUIB_CALC_EXE NATIVE_QUIB_CALC STATE_DIR
 
 The cases are typical box texts, odd texts, and numbers that put rows at or
@@ -17,6 +18,11 @@ of the cases and several thousand harder number texts (above 2^64, with 20
 and more digits, halfway between two doubles, near the ends of the double
 range): the parsed doubles must agree bit for bit, which the rows, rounded
 to hundredths, would not show.
+
+With --measure the two builds' measure-probe programs print the wind angle
+the protractor measures at every spot on and around it, and checksums of
+the overlay pictures: both go through the C runtime's atan, sin and cos,
+which differ between runtimes in the last bit now and then.
 """
 import argparse
 import math
@@ -150,6 +156,7 @@ def main():
     parser = argparse.ArgumentParser(usage=__doc__)
     parser.add_argument("--wine", help="run the Windows programs with this Wine, without a session")
     parser.add_argument("--probe", nargs=2, metavar=("WIN_PARSE_PROBE", "NATIVE_PARSE_PROBE"))
+    parser.add_argument("--measure", nargs=2, metavar=("WIN_MEASURE_PROBE", "NATIVE_MEASURE_PROBE"))
     parser.add_argument("win_calc")
     parser.add_argument("native_calc")
     parser.add_argument("state")
@@ -180,6 +187,13 @@ def main():
             windows = subprocess.run([wine, win_probe], input=text_data, capture_output=True, env=env, timeout=600)
             failures += compare("parse", native.stdout, windows.stdout, text_data.split(b"\n"), len(texts),
                                 windows.returncode, "texts")
+        if args.measure:
+            win_probe, native_probe = args.measure
+            native = subprocess.run([native_probe], capture_output=True, check=True)
+            windows = subprocess.run([wine, win_probe], capture_output=True, env=env, timeout=600)
+            lines = native.stdout.count(b"\n")
+            failures += compare("measure", native.stdout, windows.stdout, native.stdout.split(b"\n"), lines,
+                                windows.returncode, "lines")
     finally:
         if not args.wine:
             subprocess.run(["bash", SESSION, "stop", args.state], check=False)
