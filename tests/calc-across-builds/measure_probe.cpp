@@ -12,7 +12,15 @@
 #include "hotkey/wind_measure.h"
 #include "overlay/overlay_pictures.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main() {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     using namespace quib;
     // The game window's right and bottom edges at 1000 and 800 put the
     // protractor's centre pixel at (947, 740).
