@@ -61,6 +61,7 @@ bash tests/package/reproducible.sh build/mingw-x86_64 || status=1
 step "the Windows quib-calc.exe under Wine gives the native quib-calc's rows"
 python3 tests/calc-across-builds/compare_rows.py \
   --probe build/mingw-x86_64/tests/calc-across-builds/parse-probe.exe build/native/tests/calc-across-builds/parse-probe \
+  --measure build/mingw-x86_64/tests/calc-across-builds/measure-probe.exe build/native/tests/calc-across-builds/measure-probe \
   build/mingw-x86_64/tools/quib-calc/quib-calc.exe build/native/tools/quib-calc/quib-calc build/calc-across-builds \
   || status=1
 
