@@ -40,7 +40,7 @@ status=0
 checks=${CHECKS:-rows smoke}
 
 if [[ " $checks " == *" rows "* ]]; then
-step "i686 check: quib-calc.exe and the parse probe against the native ones"
+step "i686 check: quib-calc.exe and the probes against the native ones"
 t=$(date +%s)
 python3 tests/calc-across-builds/compare_rows.py --wine "$wine" \
   --probe "$win/tests/calc-across-builds/parse-probe.exe" build/native/tests/calc-across-builds/parse-probe \
