@@ -5,6 +5,7 @@
 # fuzzing run, both Windows cross
 # builds and their release packages, a second package build that must give
 # the same bytes, the Windows quib-calc.exe's rows against the native ones,
+# the i686 programs in a private 32-bit Wine (scripts/check-i686.sh),
 # and the end-to-end tests of quib.exe under Wine in a virtual
 # X server (one of them starts quib.exe unzipped from the win64 package).
 #
@@ -58,8 +59,14 @@ step "release package: a second build elsewhere gives the same bytes"
 bash tests/package/reproducible.sh build/mingw-x86_64 || status=1
 
 step "the Windows quib-calc.exe under Wine gives the native quib-calc's rows"
-python3 tests/calc-across-builds/compare_rows.py build/mingw-x86_64/tools/quib-calc/quib-calc.exe \
-  build/native/tools/quib-calc/quib-calc build/calc-across-builds || status=1
+python3 tests/calc-across-builds/compare_rows.py \
+  --probe build/mingw-x86_64/tests/calc-across-builds/parse-probe.exe build/native/tests/calc-across-builds/parse-probe \
+  --measure build/mingw-x86_64/tests/calc-across-builds/measure-probe.exe build/native/tests/calc-across-builds/measure-probe \
+  build/mingw-x86_64/tools/quib-calc/quib-calc.exe build/native/tools/quib-calc/quib-calc build/calc-across-builds \
+  || status=1
+
+step "the i686 programs in a private 32-bit Wine: rows, parse and a smoke run of quib.exe"
+bash scripts/check-i686.sh || status=1
 
 step "unit and end-to-end tests"
 ctest --preset native || status=1

@@ -1,11 +1,10 @@
 #include "calc/number_parse.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <string>
-#include <system_error>
 
+#include "calc/decimal_to_double.h"
 #include "calc/number_parse_detail.h"
 
 namespace quib::calc {
@@ -37,7 +36,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A number's digits, rewritten for the standard conversion. Short numbers
+// A number's digits, gathered for the exact conversion. Short numbers
 // stay on the stack; only absurdly long typed numbers reach the heap.
 class Compact {
 public:
@@ -77,8 +76,8 @@ int HexDigit(char c) {
 int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
 // "&H" and "&O" numbers: whole, never negative. Up to 52 bits they convert
-// directly; longer ones go through the standard hexadecimal conversion,
-// which rounds correctly and reports a value past the largest double.
+// directly; longer ones go through the exact hexadecimal conversion, which
+// rounds correctly and reports a value past the largest double.
 ParsedNumber ParseRadix(Cursor& in, int bitsPerDigit) {
     const auto digitOf = bitsPerDigit == 4 ? HexDigit : OctalDigit;
     const std::size_t digitBits = static_cast<std::size_t>(bitsPerDigit);
@@ -108,10 +107,9 @@ ParsedNumber ParseRadix(Cursor& in, int bitsPerDigit) {
         }
         bits &= (1u << pending) - 1;
     }
-    double value = 0;
-    const auto result = std::from_chars(hex.begin(), hex.end(), value, std::chars_format::hex);
-    if (result.ec != std::errc{}) return {0.0, false};
-    return {value, true};
+    const DigitsValue converted = HexToDouble({hex.begin(), static_cast<std::size_t>(hex.end() - hex.begin())});
+    if (converted.tooLarge) return {0.0, false};
+    return {converted.value, true};
 }
 
 // An exponent is gathered up to this size and then only counted as "at
@@ -128,7 +126,7 @@ ParsedNumber ParseDecimal(Cursor& in) {
     }
 
     // Up to 19 significant digits are gathered exactly; any further nonzero
-    // digit sends the number to the standard conversion. The counts are
+    // digit sends the number to the exact conversion. The counts are
     // 64-bit so that texts of millions of digits count true.
     std::uint64_t mantissa = 0;
     int significant = 0;     // digits gathered into the mantissa
@@ -205,30 +203,19 @@ ParsedNumber ParseDecimal(Cursor& in) {
     if (decimalOrder > 309) return {0.0, false};
     if (decimalOrder < -323) return kZero;
 
-    // Everything else: the standard conversion, given the digits from the
-    // first to the last that is not 0 and a short exponent, so that neither
-    // the zeros around them nor the exponent's own length reach it.
-    Compact number;
-    number.Push('0');
-    number.Push('.');
+    // Everything else: the exact conversion, given the digits from the
+    // first to the last that is not 0, so that the zeros around them never
+    // reach it.
+    Compact digits;
     in.Rewind(firstSignificant);
     for (char c = in.Peek(); in.Position() <= lastSignificant; in.Next(), c = in.Peek()) {
-        if (c != '.') number.Push(c);
+        if (c != '.') digits.Push(c);
     }
-    number.Push('e');
-    char orderText[24];
-    const char* const orderEnd = std::to_chars(orderText, orderText + sizeof orderText, decimalOrder).ptr;
-    for (const char* p = orderText; p < orderEnd; ++p) number.Push(*p);
-
-    double value = 0;
-    const auto result = std::from_chars(number.begin(), number.end(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large, or so small that it is 0.
-        if (decimalOrder > 0) return {0.0, false};
-        return kZero;
-    }
-    if (result.ec != std::errc{} || value == 0) return kZero;
-    return {negative ? -value : value, true};
+    const DigitsValue converted =
+        DecimalToDouble({digits.begin(), static_cast<std::size_t>(digits.end() - digits.begin())}, decimalOrder);
+    if (converted.tooLarge) return {0.0, false};
+    if (converted.value == 0) return kZero;  // so small that it is 0
+    return {negative ? -converted.value : converted.value, true};
 }
 
 // What the boxes nearly always hold: an optional minus sign and at most 15
