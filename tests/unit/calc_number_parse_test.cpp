@@ -189,6 +189,8 @@ TEST(ParseNumber, LongTextsCountEveryDigit) {
         {"0." + zeros + "1e1999000", 0, true},  // 1e-1001: too small, so 0
         {"0." + zeros + "1234567890123456789012e2000001", standard("1.234567890123456789012"), true},
         {"12345678901234567890" + zeros + "e-2000019", standard("1.234567890123456789"), true},
+        // Twenty digits: more than a 64-bit whole number holds (2 to the 64th).
+        {"18446744073709551616", 18446744073709551616.0, true},
         // The edges of the double range.
         {"0." + zeros + "17976931348623157e2000309", 1.7976931348623157e308, true},
         {"0." + zeros + "18e2000309", 0, false},
