@@ -2,11 +2,12 @@
 # layers it declares:
 #
 #   base      settings, geometry, version, text, twips, pictures
+#   text      every text a player reads, by language     -> base
 #   calc      the shot arithmetic                        -> base
 #   overlay   placement, pictures, following the game    -> base
-#   settings  what is kept between runs and its file     -> base
-#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay
-#   options, about                                      -> base, calc
+#   settings  what is kept between runs and its file     -> base, text
+#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay, text
+#   options, about                                      -> base, calc, text
 #   app       the application core: every decision       -> all of the above
 #   win32     small Win32 helpers                        -> base
 #   *_win32   each subsystem's windows                  -> that subsystem, win32

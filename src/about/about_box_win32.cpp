@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "about/about_layout.h"
 #include "about/about_texts.h"
 #include "about/golfer_picture.h"
 #include "about/sysinfo_win32.h"
@@ -20,31 +22,6 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // Topmost: shown, it stays above the overlays, which are topmost too.
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
 
-// Layout in twips: the picture at its natural size in pixels on the left,
-// the texts in a column on its right, a separator, and the two buttons at
-// the column's right edge.
-constexpr int kMargin = 120;
-constexpr int kColumnGap = 240;  // between the picture and the column
-constexpr int kColumnWidth = 3600;
-constexpr int kButtonWidth = 1950;
-constexpr int kButtonHeight = 420;
-
-struct LabelPlace {
-    int id;
-    int top;
-    int height;
-};
-constexpr LabelPlace kTitlePlace{kTitleId, 120, 480};
-constexpr LabelPlace kVersionPlace{kVersionId, 660, 300};
-constexpr LabelPlace kDescriptionPlace{kDescriptionId, 1080, 600};
-constexpr LabelPlace kDisclaimerPlace{kDisclaimerId, 1800, 600};
-constexpr int kSeparatorTop = 2640;
-constexpr int kOkTop = 2880;
-constexpr int kSysInfoTop = 3420;
-
-// The title in a larger bold face of the same family.
-constexpr int kTitlePoints = 14;
-
 win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
     LOGFONTW font{};
     ::GetObjectW(base, sizeof(font), &font);
@@ -55,8 +32,8 @@ win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
 
 }  // namespace
 
-AboutBox::AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY)
-    : ModelessForm(instance, beside, twipsX, twipsY), picture_(DrawGolfer()) {}
+AboutBox::AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY, const text::Language& language)
+    : ModelessForm(instance, beside, twipsX, twipsY), language_(&language), picture_(DrawGolfer()) {}
 
 AboutBox::~AboutBox() { Unload(); }
 
@@ -74,34 +51,55 @@ RECT AboutBox::StartRect() const {
 
 void AboutBox::Load() {
     if (IsLoaded()) return;
-    CreateFormWindow(kClassName, AboutCaption(), kStyle, kExStyle);
+    CreateFormWindow(kClassName, AboutCaption(*language_), kStyle, kExStyle);
     if (!IsLoaded()) return;
     CreateControls();
-    ApplyUiFont();
-    titleFont_ = CreateTitleFont(window_, UiFont());
-    ::SendMessageW(::GetDlgItem(window_, kTitleId), WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_.get()), FALSE);
+    ApplyFonts();
+}
+
+void AboutBox::ApplyFonts() {
+    ApplyUiFont(language_->face == text::Face::Japanese);
+    win32::UniqueFont title = CreateTitleFont(window_, UiFont());
+    ::SendMessageW(::GetDlgItem(window_, kTitleId), WM_SETFONT, reinterpret_cast<WPARAM>(title.get()), TRUE);
+    titleFont_ = std::move(title);
+}
+
+void AboutBox::SetLanguage(const text::Language& language) {
+    if (&language == language_) return;
+    language_ = &language;
+    if (!IsLoaded()) return;
+    win32::SetTextUtf8(window_, AboutCaption(language));
+    const auto write = [&](int id, text::Id caption) {
+        win32::SetTextUtf8(::GetDlgItem(window_, id), text::Say(language, caption));
+    };
+    write(kOkButtonId, kOkButton);
+    write(kSysInfoButtonId, kSysInfoButton);
+    write(kDescriptionId, kDescription);
+    write(kDisclaimerId, kDisclaimer);
+    ApplyFonts();
 }
 
 void AboutBox::CreateControls() {
     // Creation order is the tab order: OK first, so it has the focus.
     const int columnLeft = ColumnLeft();
     const int buttonLeft = columnLeft + PxX(kColumnWidth - kButtonWidth);
-    CreateChild(WC_BUTTONW, kOkButton, WS_TABSTOP | BS_DEFPUSHBUTTON, 0, buttonLeft, PxY(kOkTop), PxX(kButtonWidth),
+    const text::Language& language = *language_;
+    CreateChild(WC_BUTTONW, text::Say(language, kOkButton), WS_TABSTOP | BS_DEFPUSHBUTTON, 0, buttonLeft, PxY(kOkTop), PxX(kButtonWidth),
                 PxY(kButtonHeight), kOkButtonId);
-    CreateChild(WC_BUTTONW, kSysInfoButton, WS_TABSTOP | BS_PUSHBUTTON, 0, buttonLeft, PxY(kSysInfoTop),
+    CreateChild(WC_BUTTONW, text::Say(language, kSysInfoButton), WS_TABSTOP | BS_PUSHBUTTON, 0, buttonLeft, PxY(kSysInfoTop),
                 PxX(kButtonWidth), PxY(kButtonHeight), kSysInfoButtonId);
 
     // The picture keeps its own size in pixels.
     CreateChild(WC_STATICW, "", SS_OWNERDRAW, 0, PxX(kMargin), PxY(kMargin), picture_.Width(), picture_.Height(), kPictureId);
 
-    const auto label = [&](const LabelPlace& place, const std::string& text) {
-        CreateChild(WC_STATICW, text, SS_LEFT | SS_NOPREFIX, 0, columnLeft, PxY(place.top), PxX(kColumnWidth),
-                    PxY(place.height), place.id);
+    const auto label = [&](int id, const LabelPlace& place, std::string_view caption) {
+        CreateChild(WC_STATICW, caption, SS_LEFT | SS_NOPREFIX, 0, columnLeft, PxY(place.top), PxX(kColumnWidth),
+                    PxY(place.height), id);
     };
-    label(kTitlePlace, AboutTitle());
-    label(kVersionPlace, VersionLabel());
-    label(kDescriptionPlace, kDescription);
-    label(kDisclaimerPlace, kDisclaimer);
+    label(kTitleId, kTitlePlace, AboutTitle());
+    label(kVersionId, kVersionPlace, VersionLabel());
+    label(kDescriptionId, kDescriptionPlace, text::Say(language, kDescription));
+    label(kDisclaimerId, kDisclaimerPlace, text::Say(language, kDisclaimer));
     CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, columnLeft, PxY(kSeparatorTop), PxX(kColumnWidth), 2,
                 kSeparatorId);
 }
@@ -124,7 +122,7 @@ LRESULT AboutBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 // The message box runs its own message loop; this object
                 // outlives it (the application frees it only after its own
                 // loop ends), even if the window goes meanwhile.
-                StartSysInfo(hwnd);
+                StartSysInfo(hwnd, *language_);
                 return 0;
             }
             break;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "text/texts.h"
 #include "win32/dib_win32.h"
 #include "win32/modeless_form_win32.h"
 #include "win32/unique_handle_win32.h"
@@ -23,11 +24,14 @@ inline constexpr int kSysInfoButtonId = 2008;  // cmdSysInfo
 
 class AboutBox final : public win32::ModelessForm {
 public:
-    AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY);
+    AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY, const text::Language& language);
     ~AboutBox() override;
 
     // Creates the window hidden, with its captions set, unless it exists.
     void Load() override;
+
+    // The captions and the font of another language, at once when loaded.
+    void SetLanguage(const text::Language& language);
 
     static constexpr const wchar_t* kClassName = L"QuibAbout";
 
@@ -36,9 +40,11 @@ private:
     void OnUnloaded() override { titleFont_.reset(); }
     RECT StartRect() const override;
     void CreateControls();
+    void ApplyFonts();
     void PaintPicture(const DRAWITEMSTRUCT& item) const;
     int ColumnLeft() const;  // left edge of the text column, in pixels
 
+    const text::Language* language_;
     win32::UniqueFont titleFont_;
     win32::DibPicture picture_;  // drawn once; each load shows the same pixels
 };

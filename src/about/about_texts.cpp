@@ -4,7 +4,9 @@
 
 namespace quib::about {
 
-std::string AboutCaption() { return std::string(kAppTitle) + kCaptionSuffix; }
+std::string AboutCaption(const text::Language& language) {
+    return text::Fill(text::Say(language, text::Id::AboutTitle), {kAppTitle});
+}
 
 std::string AboutTitle() { return kAppTitle; }
 

@@ -1,21 +1,23 @@
-// The About box's texts.
+// The About box's texts, in the language Quib speaks.
 #pragma once
 
 #include <string>
 
+#include "text/texts.h"
+
 namespace quib::about {
 
-inline constexpr const char* kCaptionSuffix = "9.4.2J";
-inline constexpr const char* kDescription = "トマホーク・バックスピン・スパイク・\nコブラ・BI ショットの照準補助ツール";
-inline constexpr const char* kDisclaimer = "日本語化しただけ。計算式は元のままのつもり。";
-inline constexpr const char* kOkButton = "OK";
-inline constexpr const char* kSysInfoButton = "システム情報(&S)...";
+inline constexpr text::Id kDescription = text::Id::AboutDescription;
+inline constexpr text::Id kDisclaimer = text::Id::AboutDisclaimer;
+inline constexpr text::Id kOkButton = text::Id::AboutOkButton;
+inline constexpr text::Id kSysInfoButton = text::Id::AboutSysInfoButton;
 // Shown, titled with the application title, when the system-information
 // viewer cannot be found or started.
-inline constexpr const char* kSysInfoUnavailable = "지금은 시스템 정보를 사용할 수 없습니다.";
+inline constexpr text::Id kSysInfoUnavailable = text::Id::SysInfoUnavailable;
 
-// The window caption: the application title followed by the edition, "Quib9.4.2J".
-std::string AboutCaption();
+// The window caption: in Japanese the application title followed by the
+// edition, "Quib9.4.2J".
+std::string AboutCaption(const text::Language& language);
 // The title label: the application title.
 std::string AboutTitle();
 // "Version" followed by major.minor.revision of the project's version.

@@ -88,7 +88,7 @@ bool StartProgram(const std::string& path) {
 
 }  // namespace
 
-void StartSysInfo(HWND owner) {
+void StartSysInfo(HWND owner, const text::Language& language) {
     OpenKeys keys;
     RegistryFunctions registry{
         [&keys](RegistryRoot root, std::string_view keyName, std::uint32_t access) {
@@ -99,7 +99,7 @@ void StartSysInfo(HWND owner) {
     };
     const SysInfoServices services{RegistryLookup(std::move(registry)), FileExists, StartProgram};
     if (about::StartSysInfo(services).started) return;
-    win32::MessageBoxOver(owner, kSysInfoUnavailable, kAppTitle, MB_OK | MB_TOPMOST);
+    win32::MessageBoxOver(owner, text::Say(language, kSysInfoUnavailable), kAppTitle, MB_OK | MB_TOPMOST);
 }
 
 }  // namespace quib::about

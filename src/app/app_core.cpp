@@ -45,11 +45,12 @@ bool SameRegistration(settings::Hotkey a, settings::Hotkey b) {
 }  // namespace
 
 AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
-                 const overlay::FollowSchedule::Periods& followPeriods)
+                 const overlay::FollowSchedule::Periods& followPeriods, std::uint16_t windowsLanguage)
     : shell_(shell),
       settings_(StartSettings(twipsX, twipsY)),
       options_(options::LoadOptionsDialog(settings_)),
-      follow_(followPeriods) {
+      follow_(followPeriods),
+      windowsLanguage_(windowsLanguage) {
     for (std::size_t i = 0; i < inputs_.size(); ++i) inputs_[i] = calc::kStartInputTexts[i];
 }
 
@@ -234,21 +235,53 @@ void AppCore::HotkeyChosen(int id, std::uint16_t word) {
     if (!IsChoosableId(id)) return;
     const settings::Hotkey key = FromControlWord(word);
     if (key.virtualKey == 0) return;
-    std::string& note = options_.hotkeyNotes[static_cast<std::size_t>(id)];
-    note.clear();
+    std::optional<settings::Hotkey>& refused = refusedKeys_[static_cast<std::size_t>(id)];
+    refused.reset();
     bool& held = hotkeyHeld_[static_cast<std::size_t>(id)];
     settings::Hotkey& kept = KeyOf(saved_, id);
     if (!held || !SameRegistration(key, kept)) {
         if (shell_.ChangeHotkey(id, key))
             held = true;
         else
-            note = settings::HotkeyText(key) + " " + options::kHotkeyTakenNote;
+            refused = key;
     }
-    if (note.empty() && key != kept) {
+    if (!refused && key != kept) {
         kept = key;
         KeptChanged();
     }
     ShowKeysInOptions();
+    WriteHotkeyNotes();
+    shell_.ShowOptions(options_);
+}
+
+void AppCore::WriteHotkeyNotes() {
+    for (std::size_t id = 0; id < refusedKeys_.size(); ++id) {
+        options_.hotkeyNotes[id] =
+            refusedKeys_[id] ? text::Fill(text::Say(Speaks(), options::kHotkeyTakenNote),
+                                          {settings::HotkeyText(*refusedKeys_[id])})
+                             : std::string();
+    }
+}
+
+const text::Language& AppCore::SpeaksWith(const settings::SavedSettings& saved) const {
+    return text::Choose(saved.language, windowsLanguage_);
+}
+
+// Every window changes language at once; the choice is kept like any other.
+void AppCore::LanguageChosen(int index) {
+    const std::span<const text::Language* const> languages = text::Languages();
+    if (index < 0 || index > static_cast<int>(languages.size())) return;
+    const std::string code(index == 0 ? std::string_view() : languages[static_cast<std::size_t>(index - 1)]->code);
+    options_.language = index;
+    if (code != saved_.language) {
+        const text::Language& before = Speaks();
+        saved_.language = code;
+        KeptChanged();
+        if (&Speaks() != &before) {
+            WriteHotkeyNotes();
+            shell_.ShowLanguage(Speaks());
+        }
+    }
     shell_.ShowOptions(options_);
 }
 
@@ -390,6 +423,10 @@ void AppCore::Hotkey(std::uint64_t id, Point cursor) {
 const options::OptionsDialogState& AppCore::OptionsLoaded() {
     options_ = options::LoadOptionsDialog(settings_);
     options_.topmost = saved_.topmost;
+    options_.language = 0;
+    const std::span<const text::Language* const> languages = text::Languages();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        if (languages[i]->code == saved_.language) options_.language = static_cast<int>(i) + 1;
     ShowKeysInOptions();
     return options_;
 }
@@ -422,20 +459,21 @@ void AppCore::RowTyped(int row, std::string_view text) {
     ScrollChanged(row, *value);
 }
 
+// The guide in the language Quib speaks.
 void AppCore::HelpRequested() {
-    const GuideOpening opening = shell_.OpenGuide();
+    const GuideOpening opening = shell_.OpenGuide(Speaks().guideFile);
     if (!opening.found)
-        shell_.TellPlayer(GuideMissingMessage(opening.path));
+        shell_.TellPlayer(GuideMissingMessage(Speaks(), opening.path));
     else if (!opening.opened)
-        shell_.TellPlayer(GuideNotOpenedMessage(opening.path));
+        shell_.TellPlayer(GuideNotOpenedMessage(Speaks(), opening.path));
 }
 
-std::string GuideMissingMessage(std::string_view path) {
-    return "説明書が見つかりませんでした。次の場所を確認してください：\n" + std::string(path);
+std::string GuideMissingMessage(const text::Language& language, std::string_view path) {
+    return text::Fill(text::Say(language, text::Id::GuideMissing), {path});
 }
 
-std::string GuideNotOpenedMessage(std::string_view path) {
-    return "説明書を開けませんでした。次のファイルをブラウザーで開いてください：\n" + std::string(path);
+std::string GuideNotOpenedMessage(const text::Language& language, std::string_view path) {
+    return text::Fill(text::Say(language, text::Id::GuideNotOpened), {path});
 }
 
 void AppCore::ChartChosen(int chart) {

@@ -20,13 +20,16 @@
 #include "settings/save_schedule.h"
 #include "settings/settings_file.h"
 #include "settings/settings_notices.h"
+#include "text/texts.h"
 
 namespace quib::app {
 
 class AppCore {
 public:
+    // windowsLanguage: Windows' display language (a LANGID), which Quib
+    // speaks unless the player chose another.
     AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
-            const overlay::FollowSchedule::Periods& followPeriods = {});
+            const overlay::FollowSchedule::Periods& followPeriods = {}, std::uint16_t windowsLanguage = 0x0411);
 
     // Start-up, once the main window exists: start values in every box and
     // setting, then what was kept from the last run, placeholders in the
@@ -85,6 +88,8 @@ public:
     void RowTyped(int row, std::string_view text);
     // "常に手前に表示" checked or cleared.
     void TopmostChosen(bool topmost);
+    // The language list: 0 automatic, 1 + an index of text::Languages().
+    void LanguageChosen(int index);
     // F1 in the main window or the options dialog.
     void HelpRequested();
     // A hotkey field of the options dialog holds a new key (hotkey control
@@ -105,6 +110,11 @@ public:
     // this is the last word, and it keeps what a close keeps.
     void SessionEnding(std::optional<Point> corner = std::nullopt);
 
+    // The language Quib speaks now, and the one it speaks with these kept
+    // settings (before Start: what its first windows show).
+    const text::Language& Speaks() const { return SpeaksWith(saved_); }
+    const text::Language& SpeaksWith(const settings::SavedSettings& saved) const;
+
     const Settings& CurrentSettings() const { return settings_; }
     const settings::SavedSettings& Kept() const { return saved_; }
     // The game window the overlays follow now (0 for none).
@@ -123,6 +133,7 @@ private:
     void Tell(const std::string& message);
     void SaveAtExit(std::optional<Point> corner, bool tellTrouble);
     void ShowKeysInOptions();
+    void WriteHotkeyNotes();
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
     void ApplyScrollEffect(const options::ScrollEffect& effect);
@@ -145,6 +156,9 @@ private:
     std::array<bool, 2> hotkeyHeld_{true, true};
     bool overlaysUp_ = false;  // the overlays were last placed, not hidden
     std::array<bool, 2> formsHiddenWithMain_{};  // Form::Options, Form::About
+    std::uint16_t windowsLanguage_;
+    // The key last refused under each hotkey field, told in its note.
+    std::array<std::optional<settings::Hotkey>, 2> refusedKeys_{};
 };
 
 // The text kept for a Pmax box's text, which reads as the same number: as
@@ -153,7 +167,7 @@ private:
 std::optional<std::string> KeptPmaxText(std::string_view boxText);
 
 // Told when F1 finds no guide, or the system cannot open it.
-std::string GuideMissingMessage(std::string_view path);
-std::string GuideNotOpenedMessage(std::string_view path);
+std::string GuideMissingMessage(const text::Language& language, std::string_view path);
+std::string GuideNotOpenedMessage(const text::Language& language, std::string_view path);
 
 }  // namespace quib::app

@@ -19,15 +19,10 @@
 namespace quib {
 namespace {
 
-constexpr const char* kNoMainWindow = "Quib のメインウィンドウを作成できませんでした。";
-
 // The one conversion from a kept key to what RegisterHotKey takes.
 hotkey::HotkeyBindingKey Binding(settings::Hotkey key) {
     return {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
 }
-
-// The guide the package puts beside quib.exe.
-constexpr const wchar_t* kGuideRelativePath = L"docs\\guide-ja.html";
 
 // To the top of the topmost band, above the overlays raised before.
 void PutOnTop(HWND window) {
@@ -58,16 +53,17 @@ int Application::Run(int showCommand) {
     const settings::LoadOutcome loaded = store_.Load();
     const win32::ScreenDc screen;
     core_.emplace(*this, TwipsPerPixel(screen.Caps(LOGPIXELSX)), TwipsPerPixel(screen.Caps(LOGPIXELSY)),
-                  options_.followPeriods);
+                  options_.followPeriods, ::GetUserDefaultUILanguage());
     const Settings& settings = core_->CurrentSettings();
+    const text::Language& language = core_->SpeaksWith(loaded.saved);
 
     std::optional<POINT> corner;
     if (loaded.saved.windowPosition) corner = POINT{loaded.saved.windowPosition->x, loaded.saved.windowPosition->y};
-    main_.emplace(instance_, *this, settings.TwipsX, settings.TwipsY, corner);
+    main_.emplace(instance_, *this, settings.TwipsX, settings.TwipsY, language, corner);
     if (!main_->Exists()) {
         // Nothing can be shown or typed without it: say so and end.
-        ::MessageBoxW(nullptr, win32::Widen(kNoMainWindow).c_str(), win32::Widen(kAppTitle).c_str(),
-                      MB_OK | MB_ICONERROR);
+        ::MessageBoxW(nullptr, win32::Widen(text::Say(language, text::Id::NoMainWindow)).c_str(),
+                      win32::Widen(kAppTitle).c_str(), MB_OK | MB_ICONERROR);
         return 1;
     }
     core_->Start(loaded.saved);
@@ -81,8 +77,8 @@ int Application::Run(int showCommand) {
     overlays_.emplace(instance_, *this, options_.wrapOverlayWindows, options_.restackThroughTopmostBand,
                       options_.raiseForEachOverlaysActivation);
     // Both windows are made when first shown.
-    optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY);
-    about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY);
+    optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY, language);
+    about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY, language);
     gameHooks_.emplace(*this);
     core_->StartOverlays();
     AimHooks();
@@ -220,6 +216,7 @@ void Application::HotkeyChosen(int id, std::uint16_t key) { core_->HotkeyChosen(
 void Application::ResetChosen() { core_->ResetChosen(); }
 void Application::RowTyped(int row, std::string_view text) { core_->RowTyped(row, text); }
 void Application::TopmostChosen(bool topmost) { core_->TopmostChosen(topmost); }
+void Application::LanguageChosen(int index) { core_->LanguageChosen(index); }
 
 void Application::ShowBoxText(int textNumber, std::string_view text) {
     if (main_ && main_->Exists()) main_->SetText(textNumber, text);
@@ -270,8 +267,14 @@ void Application::SetMainTopmost(bool topmost) {
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-app::GuideOpening Application::OpenGuide() {
-    const std::wstring path = ProgramFolder() + kGuideRelativePath;
+void Application::ShowLanguage(const text::Language& language) {
+    if (main_ && main_->Exists()) main_->SetLanguage(language);
+    if (optionsDialog_) optionsDialog_->SetLanguage(language);
+    if (about_) about_->SetLanguage(language);
+}
+
+app::GuideOpening Application::OpenGuide(std::string_view relativePath) {
+    const std::wstring path = ProgramFolder() + win32::Widen(relativePath);
     app::GuideOpening opening;
     opening.path = win32::Narrow(path);
     const DWORD attributes = ::GetFileAttributesW(path.c_str());

@@ -102,6 +102,7 @@ private:
     void ResetChosen() override;
     void RowTyped(int row, std::string_view text) override;
     void TopmostChosen(bool topmost) override;
+    void LanguageChosen(int index) override;
 
     // app::Shell
     void ShowBoxText(int textNumber, std::string_view text) override;
@@ -112,7 +113,8 @@ private:
     void RaiseOverlays() override;
     void RaiseAboveOverlays(std::span<const app::OwnWindow> windows) override;
     void SetMainTopmost(bool topmost) override;
-    app::GuideOpening OpenGuide() override;
+    void ShowLanguage(const text::Language& language) override;
+    app::GuideOpening OpenGuide(std::string_view relativePath) override;
     overlay::Millis Now() override;
     overlay::GameSighting SeeGame(overlay::WindowId known) override;
     void SetFollowTimer(int periodMs) override;

@@ -8,6 +8,7 @@
 
 #include "base/picture.h"
 #include "base/twips.h"
+#include "text/texts.h"
 
 namespace quib::mainform {
 
@@ -27,25 +28,25 @@ inline constexpr int kFirstRowText = 8;   // Text8..Text21
 inline constexpr int kRowCount = 14;
 inline constexpr int kDiagnosticText = 22;
 
-inline constexpr std::string_view kCaption = "Quib";
+inline constexpr text::Id kCaption = text::Id::MainTitle;
 inline constexpr int kClientWidthTwips = 1605;
 inline constexpr int kClientHeightTwips = 6930;
 
 struct InputRow {
-    std::string_view label;
+    text::Id label;
     int labelNumber;  // the designer's LabelN
     int top;
 };
 
 // Text1..Text7 from top to bottom, with the label beside each.
 inline constexpr std::array<InputRow, kInputCount> kInputRows{{
-    {"距離", 2, 0},
-    {"高低差", 1, 360},
-    {"風力", 3, 720},
-    {"風角", 4, 1080},
-    {"地場", 6, 1440},
-    {"傾斜", 5, 1800},
-    {"Pmax", 7, 2160},
+    {text::Id::InputDistance, 2, 0},
+    {text::Id::InputHeight, 1, 360},
+    {text::Id::InputWind, 3, 720},
+    {text::Id::InputWindAngle, 4, 1080},
+    {text::Id::InputGround, 6, 1440},
+    {text::Id::InputSlope, 5, 1800},
+    {text::Id::InputPmax, 7, 2160},
 }};
 
 inline constexpr TwipsRect InputLabelRect(int row) { return {0, kInputRows[row].top, 615, 255}; }
@@ -81,8 +82,8 @@ inline constexpr TwipsRect ResultRowRect(int row) {
 
 inline constexpr Color RowBackground(int row) { return GroupOfRow(row).background; }
 
-inline constexpr std::string_view kCommand1Caption = "ｵﾌﾟｼｮﾝ";
-inline constexpr std::string_view kCommand2Caption = "著作";
+inline constexpr text::Id kCommand1Caption = text::Id::OptionsButton;
+inline constexpr text::Id kCommand2Caption = text::Id::AboutButton;
 inline constexpr TwipsRect kCommand1Rect{0, 6600, 735, 255};
 inline constexpr TwipsRect kCommand2Rect{840, 6600, 735, 255};
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "app/main_form.h"
@@ -107,5 +108,8 @@ inline constexpr std::array kMainTips{
     ControlTip{kCommand1Id, tips::kOptionsButton},
     ControlTip{kCommand2Id, tips::kAboutButton},
 };
+
+// The main window's tips in a language.
+inline std::span<const ControlTip> MainTips(const text::Language&) { return kMainTips; }
 
 }  // namespace quib::mainform

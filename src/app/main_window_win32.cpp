@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/main_form_tips.h"
@@ -34,11 +35,12 @@ bool IsResultRow(int id) {
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY,
-                       std::optional<POINT> corner)
+                       const text::Language& language, std::optional<POINT> corner)
     : instance_(instance),
       events_(events),
       twipsX_(twipsX),
       twipsY_(twipsY),
+      language_(&language),
       overlayTimer_(kOverlayTimerId),
       saveTimer_(kSaveTimerId) {
     // The 16-pixel picture of the icon for the caption and the taskbar; the
@@ -52,7 +54,7 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
 
     RECT outer{0, 0, PxX(mainform::kClientWidthTwips), PxY(mainform::kClientHeightTwips)};
     ::AdjustWindowRectEx(&outer, kMainStyle, FALSE, 0);
-    const std::wstring caption = win32::Widen(mainform::kCaption);
+    const std::wstring caption = win32::Widen(text::Say(language, mainform::kCaption));
     // The window procedure takes ownership of the handle at WM_NCCREATE.
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
@@ -72,7 +74,7 @@ MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX,
 
     // The font first, so each control is made with it: giving it to all of
     // them afterwards would lay out and invalidate every control twice.
-    font_ = win32::CreateUiFont(hwnd);
+    font_ = win32::CreateFontFor(hwnd, language.face == text::Face::Japanese);
     CreateControls();
 }
 
@@ -103,13 +105,14 @@ void MainWindow::CreateControls() {
                                 mainform::InputBoxRect(i), mainform::TextId(i + 1));
         ::SendMessageW(boxes_[i], EM_SETLIMITTEXT, kInputLimit, 0);
     }
-    CreateChild(WC_BUTTONW, mainform::kCommand1Caption, WS_TABSTOP | BS_PUSHBUTTON, 0, mainform::kCommand1Rect,
-                mainform::kCommand1Id);
-    CreateChild(WC_BUTTONW, mainform::kCommand2Caption, WS_TABSTOP | BS_PUSHBUTTON, 0, mainform::kCommand2Rect,
-                mainform::kCommand2Id);
+    const text::Language& language = *language_;
+    CreateChild(WC_BUTTONW, text::Say(language, mainform::kCommand1Caption), WS_TABSTOP | BS_PUSHBUTTON, 0,
+                mainform::kCommand1Rect, mainform::kCommand1Id);
+    CreateChild(WC_BUTTONW, text::Say(language, mainform::kCommand2Caption), WS_TABSTOP | BS_PUSHBUTTON, 0,
+                mainform::kCommand2Rect, mainform::kCommand2Id);
     for (int i = 0; i < mainform::kInputCount; ++i) {
         const mainform::InputRow& row = mainform::kInputRows[i];
-        CreateChild(WC_STATICW, row.label, SS_LEFT, 0, mainform::InputLabelRect(i),
+        CreateChild(WC_STATICW, text::Say(language, row.label), SS_LEFT, 0, mainform::InputLabelRect(i),
                     mainform::kFirstLabelId - 1 + row.labelNumber);
     }
     // Result rows: read-only, so a player can still select and copy them.
@@ -151,10 +154,32 @@ void MainWindow::Show(int showCommand) {
     ::UpdateWindow(window_.get());
     // The tips are no part of the first picture: made once it is on the
     // screen, still before the first message, so no hover can come sooner.
-    if (!tips_ && window_) {
-        tips_.emplace(instance_, window_.get(), font_.get());
-        tips_->AddAll(mainform::kMainTips);
-    }
+    if (!tips_ && window_) AddTips();
+}
+
+void MainWindow::AddTips() {
+    tips_.emplace(instance_, window_.get(), font_.get());
+    tips_->AddAll(mainform::MainTips(*language_));
+}
+
+// The same controls in their places, each with the text and the font of
+// the language; a tip shown goes, and the next one speaks the language.
+void MainWindow::SetLanguage(const text::Language& language) {
+    if (&language == language_ || !window_) return;
+    language_ = &language;
+    HWND hwnd = window_.get();
+    win32::UniqueFont font = win32::CreateFontFor(hwnd, language.face == text::Face::Japanese);
+    win32::ApplyFont(hwnd, font.get());
+    win32::SetTextUtf8(hwnd, text::Say(language, mainform::kCaption));
+    win32::SetTextUtf8(::GetDlgItem(hwnd, mainform::kCommand1Id), text::Say(language, mainform::kCommand1Caption));
+    win32::SetTextUtf8(::GetDlgItem(hwnd, mainform::kCommand2Id), text::Say(language, mainform::kCommand2Caption));
+    for (const mainform::InputRow& row : mainform::kInputRows)
+        win32::SetTextUtf8(::GetDlgItem(hwnd, mainform::kFirstLabelId - 1 + row.labelNumber),
+                           text::Say(language, row.label));
+    const bool hadTips = tips_.has_value();
+    tips_.reset();
+    font_ = std::move(font);
+    if (hadTips) AddTips();
 }
 
 // A timer the window system refuses (it has run out of them) leaves the

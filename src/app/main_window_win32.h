@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/main_form.h"
+#include "text/texts.h"
 #include "win32/tooltips_win32.h"
 #include "win32/unique_handle_win32.h"
 
@@ -43,7 +44,7 @@ class MainWindow {
 public:
     // corner: where the window's outer top-left goes, when it is on a
     // screen; else where Windows puts a new window.
-    MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY,
+    MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY, const text::Language& language,
                std::optional<POINT> corner = std::nullopt);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
@@ -61,6 +62,8 @@ public:
     void SetRows(const std::array<std::string, mainform::kRowCount>& rows);
 
     void Show(int showCommand);
+    // The captions, the tooltips and the font of another language.
+    void SetLanguage(const text::Language& language);
     // Takes away a tooltip that is shown, so it never stands over what is typed.
     void HideTip();
     // The overlay timer ticks every periodMs from now on; 0 or less stops it.
@@ -85,6 +88,7 @@ public:
 private:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void AddTips();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
                      const TwipsRect& r, int id);
     int PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }
@@ -94,6 +98,7 @@ private:
     MainWindowEvents& events_;
     int twipsX_;
     int twipsY_;
+    const text::Language* language_;
     // The icon and the font outlive the window that uses them: members go
     // in reverse order, so the window is destroyed first.
     win32::UniqueIcon smallIcon_;

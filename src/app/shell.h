@@ -15,6 +15,7 @@
 #include "settings/settings_notices.h"
 #include "overlay/follow_schedule.h"
 #include "overlay/placement.h"
+#include "text/texts.h"
 
 namespace quib::app {
 
@@ -55,9 +56,9 @@ public:
     // The main window stays above every window that is not topmost, or
     // stacks like any other window again.
     virtual void SetMainTopmost(bool topmost) = 0;
-    // Opens the guide beside the program with the program the system opens
-    // such files with.
-    virtual GuideOpening OpenGuide() = 0;
+    // Opens the guide (a path relative to the program's folder) with the
+    // program the system opens such files with.
+    virtual GuideOpening OpenGuide(std::string_view relativePath) = 0;
 
     // Monotonic milliseconds.
     virtual overlay::Millis Now() = 0;
@@ -78,6 +79,10 @@ public:
     virtual void SetFormShown(Form form, bool shown) = 0;
     // The options dialog shows this state (when it is loaded).
     virtual void ShowOptions(const options::OptionsDialogState& state) = 0;
+
+    // Every window of Quib speaks the language from now on: captions,
+    // lists, tooltips and the font. The guide F1 opens is the language's.
+    virtual void ShowLanguage(const text::Language& language) = 0;
 
     // One message box for the player.
     virtual void TellPlayer(std::string_view message) = 0;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "options/options_tips.h"
 #include "win32/text_win32.h"
@@ -29,8 +30,8 @@ constexpr int kDropDownPixels = 160;
 // the client area: out of sight, but reachable with Tab and the keyboard.
 constexpr TwipsRect kHideButtonPos{1860, 120, 735, 375};
 constexpr TwipsRect kAboutButtonPos{1860, 600, 735, 375};
-constexpr const char* kHideButtonCaption = "閉じる";
-constexpr const char* kAboutButtonCaption = "著作";
+constexpr text::Id kHideButtonCaption = text::Id::OptionsHideButton;
+constexpr text::Id kAboutButtonCaption = text::Id::OptionsAboutButton;
 
 // Room for any number a row takes, with blanks and a sign.
 constexpr int kTypedTextLimit = 12;
@@ -38,8 +39,9 @@ constexpr int kTypedTextLimit = 12;
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(HINSTANCE instance, HWND beside, OptionsHost& host, int twipsX, int twipsY)
-    : ModelessForm(instance, beside, twipsX, twipsY), host_(host) {}
+OptionsDialog::OptionsDialog(HINSTANCE instance, HWND beside, OptionsHost& host, int twipsX, int twipsY,
+                             const text::Language& language)
+    : ModelessForm(instance, beside, twipsX, twipsY), host_(host), language_(&language) {}
 
 OptionsDialog::~OptionsDialog() { Unload(); }
 
@@ -56,15 +58,56 @@ void OptionsDialog::Load() {
     if (IsLoaded()) return;
     state_ = host_.OptionsLoaded();
 
-    CreateFormWindow(kClassName, kCaption, kStyle, kExStyle);
+    CreateFormWindow(kClassName, text::Say(*language_, kCaption), kStyle, kExStyle);
     if (!IsLoaded()) return;
     CreateControls();
-    ApplyUiFont();
-    tips_.emplace(instance_, window_, UiFont());
-    tips_->AddAll(kOptionsTips);
-    for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId})
+    ApplyUiFont(JapaneseFace());
+    AddTips();
+    for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId, kLanguageListId})
         FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
     ShowState(state_);
+}
+
+void OptionsDialog::AddTips() {
+    tips_.emplace(instance_, window_, UiFont());
+    tips_->AddAll(OptionsTips(*language_));
+}
+
+void OptionsDialog::SetLanguage(const text::Language& language) {
+    if (&language == language_) return;
+    language_ = &language;
+    if (!IsLoaded()) return;
+    tips_.reset();
+    WriteCaptions();
+    ApplyUiFont(JapaneseFace());
+    AddTips();
+    for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId, kLanguageListId})
+        FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
+    ShowState(state_);
+}
+
+// Every text of the dialog in its language; the lists are filled anew and
+// get their selection back from the state shown.
+void OptionsDialog::WriteCaptions() {
+    const text::Language& language = *language_;
+    win32::SetTextUtf8(window_, text::Say(language, kCaption));
+    const auto write = [&](int id, text::Id caption) {
+        win32::SetTextUtf8(::GetDlgItem(window_, id), text::Say(language, caption));
+    };
+    for (int row = 0; row < kRowCount; ++row) write(kFirstRowLabelId + row, kRowLabels[row]);
+    write(kResetButtonId, kResetCaption);
+    for (int id = 0; id < kHotkeyRowCount; ++id) write(kFirstHotkeyLabelId + id, kHotkeyLabels[id]);
+    write(kTopmostCheckId, kTopmostCaption);
+    write(kLanguageLabelId, kLanguageCaption);
+    write(kHideButtonId, kHideButtonCaption);
+    write(kAboutButtonId, kAboutButtonCaption);
+    for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId, kLanguageListId})
+        ::SendMessageW(::GetDlgItem(window_, id), CB_RESETCONTENT, 0, 0);
+    FillList(kChartListId, kChartItems);
+    FillList(kAngleConventionListId, kAngleConventionItems);
+    FillList(kTomaFormulaListId, kTomaFormulaItems);
+    FillList(kBsFormulaListId, kBsFormulaItems);
+    FillLanguageList();
 }
 
 HWND OptionsDialog::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
@@ -90,27 +133,36 @@ void OptionsDialog::FitListField(HWND list, int maxHeight) {
     }
 }
 
-void OptionsDialog::FillList(int id, std::span<const char* const> items) {
+void OptionsDialog::FillList(int id, std::span<const text::Id> items) {
     HWND list = ::GetDlgItem(window_, id);
-    for (const char* item : items) {
-        const std::wstring wide = win32::Widen(item);
+    for (const text::Id item : items) {
+        const std::wstring wide = win32::Widen(text::Say(*language_, item));
         ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
+}
+
+// Automatic first, then every language, each named in the language shown.
+void OptionsDialog::FillLanguageList() {
+    std::vector<text::Id> items{text::Id::LanguageAutomatic};
+    for (const text::Language* language : text::Languages()) items.push_back(language->name);
+    FillList(kLanguageListId, items);
 }
 
 void OptionsDialog::CreateControls() {
     // Creation order is the tab order: the controls top to bottom, then the
     // two out-of-sight buttons.
     constexpr DWORD kListStyle = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-    auto createList = [&](int id, TwipsRect pos, std::span<const char* const> items) {
+    auto createList = [&](int id, TwipsRect pos, std::span<const text::Id> items) {
         pos.height += kDropDownPixels * twipsY_;  // the field keeps its own height
         CreateChild(WC_COMBOBOXW, "", kListStyle, 0, pos, id);
         FillList(id, items);
     };
+    const text::Language& language = *language_;
+    const auto say = [&](text::Id id) { return text::Say(language, id); };
 
     createList(kChartListId, kChartListPos, kChartItems);
     for (int row = 0; row < kRowCount; ++row) {
-        CreateChild(WC_STATICW, kRowLabels[row], SS_LEFT, 0, kRowLabelPos[row], kFirstRowLabelId + row);
+        CreateChild(WC_STATICW, say(kRowLabels[row]), SS_LEFT, 0, kRowLabelPos[row], kFirstRowLabelId + row);
         boxes_[row] = CreateChild(WC_EDITW, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kRowBoxPos[row],
                                   kFirstRowBoxId + row);
         ::SendMessageW(boxes_[row], EM_SETLIMITTEXT, kTypedTextLimit, 0);
@@ -125,7 +177,7 @@ void OptionsDialog::CreateControls() {
         info.nPos = state_.rows[row];
         ::SetScrollInfo(scrolls_[row], SB_CTL, &info, FALSE);
     }
-    CreateChild(WC_BUTTONW, kResetCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kResetButtonPos, kResetButtonId);
+    CreateChild(WC_BUTTONW, say(kResetCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kResetButtonPos, kResetButtonId);
     createList(kAngleConventionListId, kAngleConventionListPos, kAngleConventionItems);
     const TwipsRect separator{kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips - kSeparatorLeftTwips,
                               2 * twipsY_};
@@ -133,15 +185,22 @@ void OptionsDialog::CreateControls() {
     createList(kTomaFormulaListId, kTomaFormulaListPos, kTomaFormulaItems);
     createList(kBsFormulaListId, kBsFormulaListPos, kBsFormulaItems);
     for (int id = 0; id < kHotkeyRowCount; ++id) {
-        CreateChild(WC_STATICW, kHotkeyLabels[id], SS_LEFT, 0, kHotkeyLabelPos[id], kFirstHotkeyLabelId + id);
+        CreateChild(WC_STATICW, say(kHotkeyLabels[id]), SS_LEFT, 0, kHotkeyLabelPos[id], kFirstHotkeyLabelId + id);
         hotkeyFields_[id] = CreateChild(HOTKEY_CLASSW, "", WS_TABSTOP, WS_EX_CLIENTEDGE, kHotkeyFieldPos[id],
                                         kFirstHotkeyFieldId + id);
         ::SetWindowSubclass(hotkeyFields_[id], HotkeyFieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
         CreateChild(WC_STATICW, "", SS_LEFT, 0, kHotkeyNotePos[id], kFirstHotkeyNoteId + id);
     }
-    CreateChild(WC_BUTTONW, kTopmostCaption, WS_TABSTOP | BS_AUTOCHECKBOX, 0, kTopmostCheckPos, kTopmostCheckId);
-    CreateChild(WC_BUTTONW, kHideButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kHideButtonPos, kHideButtonId);
-    CreateChild(WC_BUTTONW, kAboutButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 0, kAboutButtonPos, kAboutButtonId);
+    CreateChild(WC_BUTTONW, say(kTopmostCaption), WS_TABSTOP | BS_AUTOCHECKBOX, 0, kTopmostCheckPos,
+                kTopmostCheckId);
+    CreateChild(WC_STATICW, say(kLanguageCaption), SS_LEFT, 0, kLanguageLabelPos, kLanguageLabelId);
+    TwipsRect languageList = kLanguageListPos;
+    languageList.height += kDropDownPixels * twipsY_;
+    CreateChild(WC_COMBOBOXW, "", kListStyle, 0, languageList, kLanguageListId);
+    FillLanguageList();
+    CreateChild(WC_BUTTONW, say(kHideButtonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kHideButtonPos, kHideButtonId);
+    CreateChild(WC_BUTTONW, say(kAboutButtonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kAboutButtonPos,
+                kAboutButtonId);
 }
 
 void OptionsDialog::ShowState(const OptionsDialogState& state) {
@@ -159,6 +218,7 @@ void OptionsDialog::ShowState(const OptionsDialogState& state) {
     select(kAngleConventionListId, state_.angleConvention);
     select(kTomaFormulaListId, state_.tomaFormula);
     select(kBsFormulaListId, state_.bsFormula);
+    select(kLanguageListId, state_.language);
     ::SendMessageW(::GetDlgItem(window_, kTopmostCheckId), BM_SETCHECK, state_.topmost ? BST_CHECKED : BST_UNCHECKED,
                    0);
     ShowRows();
@@ -184,6 +244,7 @@ void OptionsDialog::OnListChosen(int id, int index) {
         case kTomaFormulaListId: host_.TomaFormulaChosen(index); break;
         case kBsFormulaListId: host_.BsFormulaChosen(index); break;
         case kAngleConventionListId: host_.AngleConventionChosen(index); break;
+        case kLanguageListId: host_.LanguageChosen(index); break;
         default: break;
     }
 }

@@ -17,6 +17,7 @@
 #include "options/hotkey_field_hook_win32.h"
 #include "options/options_layout.h"
 #include "options/options_rules.h"
+#include "text/texts.h"
 #include "win32/modeless_form_win32.h"
 #include "win32/tooltips_win32.h"
 
@@ -43,6 +44,8 @@ public:
     virtual void RowTyped(int row, std::string_view text) = 0;
     // "常に手前に表示" checked or cleared.
     virtual void TopmostChosen(bool topmost) = 0;
+    // The language list: 0 automatic, 1 + an index of text::Languages().
+    virtual void LanguageChosen(int index) = 0;
 
 protected:
     ~OptionsHost() = default;
@@ -50,7 +53,8 @@ protected:
 
 class OptionsDialog final : public win32::ModelessForm {
 public:
-    OptionsDialog(HINSTANCE instance, HWND beside, OptionsHost& host, int twipsX, int twipsY);
+    OptionsDialog(HINSTANCE instance, HWND beside, OptionsHost& host, int twipsX, int twipsY,
+                  const text::Language& language);
     ~OptionsDialog() override;
 
     // Creates the window hidden, showing the current settings, unless it
@@ -60,6 +64,10 @@ public:
     // Shows the selections and row values (when loaded). Selecting from code
     // sends no selection notice, so showing changes nothing.
     void ShowState(const OptionsDialogState& state);
+
+    // Every caption, list and tip in another language, and its font; the
+    // controls keep their places and the state shown stays.
+    void SetLanguage(const text::Language& language);
 
     // Takes away a tooltip that is shown, so it never stands over what is typed.
     void HideTip();
@@ -75,7 +83,11 @@ private:
     void CreateControls();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, const TwipsRect& r,
                      int id);
-    void FillList(int id, std::span<const char* const> items);
+    void FillList(int id, std::span<const text::Id> items);
+    void FillLanguageList();
+    void WriteCaptions();
+    void AddTips();
+    bool JapaneseFace() const { return language_->face == text::Face::Japanese; }
     static void FitListField(HWND list, int maxHeight);
     void ShowRows();
     void OnListChosen(int id, int index);
@@ -90,6 +102,7 @@ private:
     void OnKeyTaken(int fieldId, std::uint16_t word);
 
     OptionsHost& host_;
+    const text::Language* language_;
     OptionsDialogState state_;  // what is shown
     std::array<HWND, kRowCount> boxes_{};
     std::array<HWND, kRowCount> scrolls_{};

@@ -8,6 +8,7 @@
 
 #include "base/settings.h"
 #include "base/twips.h"
+#include "text/texts.h"
 
 namespace quib::options {
 
@@ -32,26 +33,31 @@ inline constexpr int kTopmostCheckId = 1042;        // "常に手前に表示"
 inline constexpr int kFirstHotkeyLabelId = 1060;    // by hotkey id
 inline constexpr int kFirstHotkeyFieldId = 1070;
 inline constexpr int kFirstHotkeyNoteId = 1080;
+inline constexpr int kLanguageLabelId = 1090;
+inline constexpr int kLanguageListId = 1091;
 inline constexpr int kHideButtonId = 1051;          // Command1, outside the client area
 inline constexpr int kAboutButtonId = 1052;         // Command2, outside the client area
 
-inline constexpr const char* kCaption = "ｵﾌﾟｼｮﾝ";
+inline constexpr text::Id kCaption = text::Id::OptionsTitle;
 
-// Client area: 120 by 438 pixels at 15 twips per pixel. It grew below for
+// Client area: 120 by 516 pixels at 15 twips per pixel. It grew below for
 // the hotkey rows and the always-on-top check box, and to the right so the
 // check box's caption fits on one line; a reset button under the three rows
-// moved everything below them down by 480 twips.
+// moved everything below them down by 480 twips; the hotkey notes took two
+// lines each, and the language list came last.
 inline constexpr int kClientWidthTwips = 1800;
-inline constexpr int kClientHeightTwips = 6570;
+inline constexpr int kClientHeightTwips = 7740;
 
 // The chart list: index k edits element k of OverlayAdjusts (0: all four
 // overlays, 1..4: the protractor, the tick scale, the grid, the long ruler).
 inline constexpr int kChartCount = 5;
-inline constexpr std::array<const char*, kChartCount> kChartItems{
-    "全体図", "風角図", "ゲージ図", "地場図", "マス定規"};
-inline constexpr std::array<const char*, 2> kAngleConventionItems{"風角1", "風角2"};
-inline constexpr std::array<const char*, 3> kTomaFormulaItems{"トマ公式1", "トマ公式2", "トマ公式3"};
-inline constexpr std::array<const char*, 2> kBsFormulaItems{"素BS式1", "素BS式2"};
+inline constexpr std::array<text::Id, kChartCount> kChartItems{text::Id::ChartAll, text::Id::ChartProtractor,
+                                                             text::Id::ChartTickScale, text::Id::ChartGrid,
+                                                             text::Id::ChartRuler};
+inline constexpr std::array<text::Id, 2> kAngleConventionItems{text::Id::AngleConvention1, text::Id::AngleConvention2};
+inline constexpr std::array<text::Id, 3> kTomaFormulaItems{text::Id::TomaFormula1, text::Id::TomaFormula2,
+                                                           text::Id::TomaFormula3};
+inline constexpr std::array<text::Id, 2> kBsFormulaItems{text::Id::BsFormula1, text::Id::BsFormula2};
 
 // The three rows of a label, a box and a scroll bar, top to bottom.
 // Each row is captioned by the field it edits.
@@ -59,7 +65,7 @@ inline constexpr int kRowCount = 3;
 inline constexpr int kAlphaRow = 0;    // Alpha
 inline constexpr int kOffsetXRow = 1;  // OffsetX, the horizontal shift
 inline constexpr int kOffsetYRow = 2;  // OffsetY, the vertical shift
-inline constexpr std::array<const char*, kRowCount> kRowLabels{"透明度", "横位置", "縦位置"};
+inline constexpr std::array<text::Id, kRowCount> kRowLabels{text::Id::RowAlpha, text::Id::RowShiftX, text::Id::RowShiftY};
 inline constexpr std::array<ScrollRange, kRowCount> kRowScrollRanges{{
     {kAlphaMin, kAlphaMax, 10},
     {-400, 400, 10},
@@ -84,7 +90,7 @@ inline constexpr std::array<TwipsRect, kRowCount> kRowScrollPos{{
 }};
 // Puts the chosen chart (all of them with "全体図") back to its start
 // transparency and shifts.
-inline constexpr const char* kResetCaption = "初期値に戻す";
+inline constexpr text::Id kResetCaption = text::Id::ResetButton;
 inline constexpr TwipsRect kResetButtonPos{120, 2640, 1335, 360};
 inline constexpr TwipsRect kAngleConventionListPos{120, 3120, 1335, 300};
 // The separator line runs from (120, 3480) to (1440, 3480).
@@ -97,25 +103,34 @@ inline constexpr TwipsRect kBsFormulaListPos{120, 3960, 1335, 300};
 // The two hotkey rows: a caption, the key in a hotkey control, and a note
 // that is empty unless the key the player chose is held by another program.
 inline constexpr int kHotkeyRowCount = 2;  // by hotkey id: 0 show/hide, 1 measure
-inline constexpr std::array<const char*, kHotkeyRowCount> kHotkeyLabels{"表示切替", "風向測定"};
+inline constexpr std::array<text::Id, kHotkeyRowCount> kHotkeyLabels{text::Id::HotkeyToggleLabel,
+                                                                   text::Id::HotkeyMeasureLabel};
 inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyLabelPos{{
     {120, 4320, 1335, 255},
-    {120, 5220, 1335, 255},
+    {120, 5460, 1335, 255},
 }};
 inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyFieldPos{{
     {120, 4590, 1335, 300},
-    {120, 5490, 1335, 300},
+    {120, 5730, 1335, 300},
 }};
+// Two lines the width of the dialog: a key with Ctrl, Shift and Alt and
+// what is said of it do not fit in one line beside each other.
 inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyNotePos{{
-    {120, 4920, 1335, 255},
-    {120, 5820, 1335, 255},
+    {120, 4920, 1560, 480},
+    {120, 6060, 1560, 480},
 }};
 // Shown under a row whose chosen key another program holds; the key that
 // works stays the one shown in the field.
-inline constexpr const char* kHotkeyTakenNote = "は使用中です";
+inline constexpr text::Id kHotkeyTakenNote = text::Id::HotkeyTakenNote;
 
 // Keeps the main window above every other window, the overlays included.
-inline constexpr const char* kTopmostCaption = "常に手前に表示";
-inline constexpr TwipsRect kTopmostCheckPos{120, 6180, 1620, 270};
+inline constexpr text::Id kTopmostCaption = text::Id::TopmostCheck;
+inline constexpr TwipsRect kTopmostCheckPos{120, 6660, 1620, 270};
+
+// The language Quib speaks: automatic (Windows' own), then every language
+// of the texts' table, each named in the language shown.
+inline constexpr text::Id kLanguageCaption = text::Id::LanguageLabel;
+inline constexpr TwipsRect kLanguageLabelPos{120, 7050, 1335, 255};
+inline constexpr TwipsRect kLanguageListPos{120, 7320, 1335, 300};
 
 }  // namespace quib::options

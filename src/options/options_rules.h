@@ -31,6 +31,9 @@ struct OptionsDialogState {
     // Under each hotkey: empty, or which key was refused as taken.
     std::array<std::string, kHotkeyRowCount> hotkeyNotes{};
     bool topmost = false;  // "常に手前に表示" checked
+    // The language list: 0 automatic (Windows' language), then 1 + the index
+    // of the language in text::Languages().
+    int language = 0;
 
     friend bool operator==(const OptionsDialogState&, const OptionsDialogState&) = default;
 };

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "base/control_tip.h"
+#include "text/texts.h"
 #include "options/options_layout.h"
 
 namespace quib::options {
@@ -88,5 +90,8 @@ inline constexpr std::array kOptionsTips{
     ControlTip{kFirstHotkeyFieldId + 1, tips::kMeasureKey},
     ControlTip{kTopmostCheckId, tips::kTopmost},
 };
+
+// The dialog's tips in a language.
+inline std::span<const ControlTip> OptionsTips(const text::Language&) { return kOptionsTips; }
 
 }  // namespace quib::options

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "settings/ascii_text.h"
+#include "text/texts.h"
 
 namespace quib::settings {
 namespace {
@@ -24,8 +25,8 @@ struct Field {
 };
 
 // Indexed by FileLine::field, in the order a new file has them.
-constexpr std::array<Field, 28> kFields{{
-    {kMain, "pmax"}, {kMain, "x"}, {kMain, "y"}, {kMain, "topmost"},
+constexpr std::array<Field, 29> kFields{{
+    {kMain, "pmax"}, {kMain, "x"}, {kMain, "y"}, {kMain, "topmost"}, {kMain, "language"},
     {kOptions, "angle"}, {kOptions, "toma"}, {kOptions, "bs"},
     {kFirstOverlay + 0, "alpha"}, {kFirstOverlay + 0, "x"}, {kFirstOverlay + 0, "y"},
     {kFirstOverlay + 1, "alpha"}, {kFirstOverlay + 1, "x"}, {kFirstOverlay + 1, "y"}, {kFirstOverlay + 1, "shown"},
@@ -74,6 +75,15 @@ constexpr std::int32_t kShiftLimit = 400;
 
 // ---- reading ----
 
+// A code of the texts' table in any ASCII case, as the table writes it;
+// empty for any other value.
+std::string LanguageCode(std::string_view value) {
+    std::string code(value);
+    for (char& c : code)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text::FindLanguage(code) ? code : std::string();
+}
+
 // Takes the values of Quib's own names into the settings; a value that is
 // unreadable or out of its range leaves its setting at the start value.
 class Reader {
@@ -89,6 +99,8 @@ public:
                 if (name == "x") windowX_ = ReadCoordinate(value);
                 if (name == "y") windowY_ = ReadCoordinate(value);
                 if (name == "topmost") saved_.topmost = ParseInRange(value, 0, 1).value_or(0) == 1;
+                // A language this Quib does not speak counts as Windows' own.
+                if (name == "language") saved_.language = LanguageCode(value);
                 return;
             // The file numbers the choices from 1, as the options dialog shows them.
             case kOptions:
@@ -173,6 +185,9 @@ std::optional<std::string> FieldValue(const SavedSettings& saved, const Field& f
             // Written only when on: a file of a player who never used it
             // stays as it was.
             if (name == "topmost") return saved.topmost ? std::optional<std::string>("1") : std::nullopt;
+            // Likewise only once chosen: no line means Windows' language.
+            if (name == "language")
+                return saved.language.empty() ? std::nullopt : std::optional<std::string>(saved.language);
             if (!saved.windowPosition) return std::nullopt;
             return std::to_string(name == "x" ? saved.windowPosition->x : saved.windowPosition->y);
         case kOptions:

@@ -70,6 +70,9 @@ struct SavedSettings {
     Hotkey toggleOverlays{20, 0};  // Caps Lock
     Hotkey measureWind{120, 0};    // F9
     bool topmost = false;          // the main window stays above every other window (topmost=1)
+    // The language the player chose ("ja", "en", ...: a code of the texts' table);
+    // empty: Windows' own (no line in the file).
+    std::string language;
 
     friend bool operator==(const SavedSettings&, const SavedSettings&) = default;
 };

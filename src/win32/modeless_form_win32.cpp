@@ -1,5 +1,7 @@
 #include "win32/modeless_form_win32.h"
 
+#include <utility>
+
 #include "base/twips.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
@@ -72,9 +74,10 @@ HWND ModelessForm::CreateChild(const wchar_t* cls, std::string_view text, DWORD 
                              window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
 }
 
-void ModelessForm::ApplyUiFont() {
-    font_ = CreateUiFont(window_);
-    ApplyFont(window_, font_.get());
+void ModelessForm::ApplyUiFont(bool japaneseFace) {
+    UniqueFont font = CreateFontFor(window_, japaneseFace);
+    ApplyFont(window_, font.get());
+    font_ = std::move(font);
 }
 
 LRESULT ModelessForm::OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

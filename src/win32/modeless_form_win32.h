@@ -59,8 +59,9 @@ protected:
     void CreateFormWindow(const wchar_t* className, std::string_view caption, DWORD style, DWORD exStyle);
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int left, int top,
                      int width, int height, int id);
-    // Sets the UI font on every control created so far.
-    void ApplyUiFont();
+    // Sets the UI font (a Japanese face, or the system's message font) on
+    // every control created so far; the font before it goes once none uses it.
+    void ApplyUiFont(bool japaneseFace = true);
     HFONT UiFont() const { return font_.get(); }
 
     int PxX(int twips) const;

@@ -52,6 +52,21 @@ UniqueFont CreateUiFont(HWND reference) {
     return UniqueFont(::CreateFontIndirectW(&font));
 }
 
+UniqueFont CreateMessageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+        return UniqueFont(nullptr);
+    return UniqueFont(::CreateFontIndirectW(&metrics.lfMessageFont));
+}
+
+UniqueFont CreateFontFor(HWND reference, bool japaneseFace) {
+    if (!japaneseFace) {
+        if (UniqueFont font = CreateMessageFont()) return font;
+    }
+    return CreateUiFont(reference);
+}
+
 void ApplyFont(HWND parent, HFONT font) {
     ::SendMessageW(parent, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ::EnumChildWindows(parent, SetChildFont, reinterpret_cast<LPARAM>(font));

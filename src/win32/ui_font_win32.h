@@ -1,4 +1,5 @@
-// The font every Quib window uses for its Japanese and Korean captions.
+// The fonts Quib's windows draw their texts in: a Japanese UI face for
+// Japanese (and its Korean caption), the system's message font otherwise.
 #pragma once
 
 #include "win32/unique_handle_win32.h"
@@ -9,6 +10,13 @@ namespace quib::win32 {
 // usual Japanese UI faces, else the system's message font (which reaches CJK
 // glyphs through font linking on Windows).
 UniqueFont CreateUiFont(HWND reference);
+
+// The system's own message font as it is (face and size): what the
+// system's dialogs show Latin text in.
+UniqueFont CreateMessageFont();
+
+// The one or the other.
+UniqueFont CreateFontFor(HWND reference, bool japaneseFace);
 
 // Applies a font to a window and all its children.
 void ApplyFont(HWND parent, HFONT font);

@@ -231,7 +231,8 @@ TEST_F(StartSysInfoTest, ErrorWhileStartingGivesTheMessage) {
 }
 
 TEST(AboutTexts, CaptionAndVersion) {
-    EXPECT_EQ(AboutCaption(), "Quib9.4.2J");
+    EXPECT_EQ(AboutCaption(text::kJapanese), "Quib9.4.2J");
+    EXPECT_EQ(AboutCaption(text::kEnglish), "About Quib");
     EXPECT_EQ(AboutTitle(), "Quib");
     EXPECT_EQ(VersionLabel(), std::string("Version") + kVersionText);
 }

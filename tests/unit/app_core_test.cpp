@@ -54,9 +54,12 @@ public:
     }
     void SetMainTopmost(bool topmost) override { log.push_back(topmost ? "topmost on" : "topmost off"); }
     GuideOpening guide{"C:\\Quib\\docs\\guide-ja.html", true, true};
-    GuideOpening OpenGuide() override {
-        log.push_back("open guide");
+    GuideOpening OpenGuide(std::string_view relativePath) override {
+        log.push_back("open guide " + std::string(relativePath));
         return guide;
+    }
+    void ShowLanguage(const text::Language& language) override {
+        log.push_back("language " + std::string(language.code));
     }
     std::vector<settings::SavedSettings> written;
     int saveTimerMs = overlay::kNoTimer;
@@ -367,18 +370,80 @@ TEST_F(AppSession, KeptOnTopTheMainWindowIsPutAboveTheOverlaysAfterEveryRaise) {
 TEST_F(AppSession, F1OpensTheGuideOrSaysWhereItWasLookedFor) {
     shell.Take();
     core.HelpRequested();
-    EXPECT_EQ(shell.Take(), std::vector<std::string>{"open guide"});
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"open guide docs\\guide-ja.html"});
 
     shell.guide.found = false;
     shell.guide.opened = false;
     core.HelpRequested();
-    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"open guide", "tell " + GuideMissingMessage(shell.guide.path)}));
-    EXPECT_NE(GuideMissingMessage(shell.guide.path).find("C:\\Quib\\docs\\guide-ja.html"), std::string::npos);
+    const std::string missing = GuideMissingMessage(text::kJapanese, shell.guide.path);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"open guide docs\\guide-ja.html", "tell " + missing}));
+    EXPECT_NE(missing.find("C:\\Quib\\docs\\guide-ja.html"), std::string::npos);
 
     shell.guide.found = true;
     core.HelpRequested();
-    EXPECT_EQ(shell.Take(),
-              (std::vector<std::string>{"open guide", "tell " + GuideNotOpenedMessage(shell.guide.path)}));
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"open guide docs\\guide-ja.html",
+                                                      "tell " + GuideNotOpenedMessage(text::kJapanese, shell.guide.path)}));
+
+    // In English the guide and what is said about it are English.
+    core.LanguageChosen(2);
+    shell.Take();
+    shell.guide.found = false;
+    core.HelpRequested();
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"open guide docs\\guide-en.html",
+                                                      "tell " + GuideMissingMessage(text::kEnglish, shell.guide.path)}));
+}
+
+// Windows' language unless the player chose one; a choice reaches every
+// window at once, is kept, and rewrites what the dialog's notes say.
+TEST(AppLanguage, FollowsWindowsUnlessChosenAndAChoiceIsShownAtOnceAndKept) {
+    constexpr std::uint16_t kEnglishUs = 0x0409, kJapaneseJp = 0x0411, kGermanDe = 0x0407;
+    struct Case {
+        std::uint16_t windows;
+        std::string kept;
+        std::string_view speaks;
+    };
+    for (const Case& c : {Case{kJapaneseJp, "", "ja"}, Case{kEnglishUs, "", "en"}, Case{kGermanDe, "", "en"},
+                          Case{kEnglishUs, "ja", "ja"}, Case{kJapaneseJp, "en", "en"}}) {
+        SCOPED_TRACE(c.kept + " on " + std::to_string(c.windows));
+        RecordingShell shell;
+        AppCore core{shell, 15, 15, {}, c.windows};
+        settings::SavedSettings saved;
+        saved.language = c.kept;
+        EXPECT_EQ(core.SpeaksWith(saved).code, c.speaks);
+        core.Start(saved);
+        EXPECT_EQ(core.Speaks().code, c.speaks);
+        EXPECT_EQ(core.OptionsLoaded().language, c.kept.empty() ? 0 : c.kept == "ja" ? 1 : 2);
+    }
+
+    RecordingShell shell;
+    AppCore core{shell, 15, 15, {}, kJapaneseJp};
+    core.Start();
+    core.OptionsLoaded();
+    shell.hotkeyFree = false;
+    core.HotkeyChosen(0, 0x91);  // Scroll Lock, held elsewhere
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[0], "ScrollLock は使用中です");
+    shell.Take();
+    const std::size_t writes = shell.written.size();
+
+    core.LanguageChosen(2);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"language en", "options state"}));
+    EXPECT_EQ(shell.optionsShown.language, 2);
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[0], "ScrollLock is in use");
+    ASSERT_EQ(shell.written.size(), writes + 1);
+    EXPECT_EQ(shell.written.back().language, "en");
+    shell.now += 60000;  // no write is held back behind a recent one
+
+    // Automatic on a Japanese Windows: Japanese again, and no line in the file.
+    core.LanguageChosen(0);
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"language ja", "options state"}));
+    EXPECT_EQ(core.Kept().language, "");
+    // Japanese chosen on a Japanese Windows: kept, but nothing to show anew.
+    core.LanguageChosen(1);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"options state"});
+    EXPECT_EQ(core.Kept().language, "ja");
+    core.LanguageChosen(7);
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{});
+    EXPECT_EQ(core.Kept().language, "ja");
 }
 
 TEST_F(AppSession, TakenHotkeysAreToldOnceAndNothingWhenAllAreFree) {

@@ -44,9 +44,9 @@ TEST(MainFormLayout, DiagnosticBoxLiesOutsideTheClientArea) {
 }
 
 TEST(MainFormLayout, InputRowsKeepTheirDesignerLabels) {
-    EXPECT_EQ(mf::kInputRows[0].label, "距離");
-    EXPECT_EQ(mf::kInputRows[1].label, "高低差");
-    EXPECT_EQ(mf::kInputRows[6].label, "Pmax");
+    EXPECT_EQ(quib::text::Say(quib::text::kJapanese, mf::kInputRows[0].label), "距離");
+    EXPECT_EQ(quib::text::Say(quib::text::kJapanese, mf::kInputRows[1].label), "高低差");
+    EXPECT_EQ(quib::text::Say(quib::text::kJapanese, mf::kInputRows[6].label), "Pmax");
     EXPECT_EQ(mf::InputBoxRect(3).top, 1080);
     EXPECT_EQ(mf::InputBoxRect(3).left, 720);
     EXPECT_EQ(mf::TextId(1), 101);

@@ -221,11 +221,11 @@ TEST(OptionsLayout, RowsCaptionedByTheFieldTheyEdit) {
     OptionsDialogState state = LoadOptionsDialog(settings);
     ChangeScroll(state, settings, kOffsetXRow, 5);
     ChangeScroll(state, settings, kOffsetYRow, 7);
-    EXPECT_STREQ(kRowLabels[kOffsetXRow], "横位置");
+    EXPECT_EQ(text::Say(text::kJapanese, kRowLabels[kOffsetXRow]), "横位置");
     EXPECT_EQ(settings.OverlayAdjusts[0].OffsetX, 5);
-    EXPECT_STREQ(kRowLabels[kOffsetYRow], "縦位置");
+    EXPECT_EQ(text::Say(text::kJapanese, kRowLabels[kOffsetYRow]), "縦位置");
     EXPECT_EQ(settings.OverlayAdjusts[0].OffsetY, 7);
-    EXPECT_STREQ(kRowLabels[kAlphaRow], "透明度");
+    EXPECT_EQ(text::Say(text::kJapanese, kRowLabels[kAlphaRow]), "透明度");
 }
 
 struct TypedCase {

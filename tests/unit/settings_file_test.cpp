@@ -32,6 +32,7 @@ SavedSettings AllChanged() {
     s.toggleOverlays = {0x79, kModCtrl};
     s.measureWind = {'M', kModShift | kModAlt};
     s.topmost = true;
+    s.language = "en";
     return s;
 }
 
@@ -83,6 +84,8 @@ TEST(SettingsFile, StartValuesAreTheProgramsOwn) {
     EXPECT_EQ(start.pmaxText, calc::kStartInputTexts[6]);
     EXPECT_EQ(start.windowPosition, std::nullopt);
     EXPECT_FALSE(start.topmost);
+    EXPECT_EQ(start.language, "");  // Windows' own, written as no line at all
+    EXPECT_EQ(Serialize(start).find("language"), std::string::npos);
     const Hotkey startKeys[] = {start.toggleOverlays, start.measureWind};
     for (const hotkey::HotkeyBinding& binding : hotkey::kHotkeys) {
         const Hotkey key = startKeys[binding.id];
@@ -110,6 +113,7 @@ TEST(SettingsFile, KeptPartOfTheProcessSettingsGoesBothWaysAndTheRestStays) {
     back.toggleOverlays = changed.toggleOverlays;
     back.measureWind = changed.measureWind;
     back.topmost = changed.topmost;
+    back.language = changed.language;
     back.shownAlpha = changed.shownAlpha;  // what the windows show is not a setting
     TakeIntoSaved(settings, back);
     EXPECT_EQ(back, changed);
@@ -163,6 +167,7 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
         "\n"
         "y = -20\n"
         "topmost = 1\n"
+        "Language = JA\n"
         "[ options ]\n"
         "toma=1\n"
         "TOMA=2\n"
@@ -178,6 +183,7 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
     expected.pmaxText = "255";
     expected.windowPosition = WindowPosition{10, -20};
     expected.topmost = true;
+    expected.language = "ja";
     expected.tomaFormula = 1;
     expected.bsFormula = 1;
     expected.angleMode = false;
@@ -226,6 +232,7 @@ void ResetShownOfProtractor(SavedSettings& s) { s.shownAlpha[kProtractor] = s.ov
 void ResetToggle(SavedSettings& s) { s.toggleOverlays = SavedSettings{}.toggleOverlays; }
 void ResetMeasure(SavedSettings& s) { s.measureWind = SavedSettings{}.measureWind; }
 void ResetTopmost(SavedSettings& s) { s.topmost = SavedSettings{}.topmost; }
+void ResetLanguage(SavedSettings& s) { s.language = SavedSettings{}.language; }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsFileBadValue,
@@ -239,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValueCase{"main", "y", "99999999999999999999", ResetPosition},
                     BadValueCase{"main", "topmost", "2", ResetTopmost},
                     BadValueCase{"main", "topmost", "yes", ResetTopmost},
+                    BadValueCase{"main", "language", "english", ResetLanguage},
+                    BadValueCase{"main", "language", "", ResetLanguage},
                     BadValueCase{"options", "toma", "0", ResetToma},
                     BadValueCase{"options", "toma", "4", ResetToma},
                     BadValueCase{"options", "toma", "3rd", ResetToma},

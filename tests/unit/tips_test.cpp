@@ -88,11 +88,16 @@ TEST(Tips, EveryOptionsControlAPlayerWorksHasATipNamingItsChoices) {
         int id;
         std::vector<std::string> named;
     };
+    const auto japanese = [](std::span<const quib::text::Id> ids) {
+        std::vector<std::string> texts;
+        for (const quib::text::Id id : ids) texts.emplace_back(quib::text::Say(quib::text::kJapanese, id));
+        return texts;
+    };
     std::vector<Case> cases{
-        {opt::kChartListId, {opt::kChartItems.begin(), opt::kChartItems.end()}},
-        {opt::kAngleConventionListId, {opt::kAngleConventionItems.begin(), opt::kAngleConventionItems.end()}},
-        {opt::kTomaFormulaListId, {opt::kTomaFormulaItems.begin(), opt::kTomaFormulaItems.end()}},
-        {opt::kBsFormulaListId, {opt::kBsFormulaItems.begin(), opt::kBsFormulaItems.end()}},
+        {opt::kChartListId, japanese(opt::kChartItems)},
+        {opt::kAngleConventionListId, japanese(opt::kAngleConventionItems)},
+        {opt::kTomaFormulaListId, japanese(opt::kTomaFormulaItems)},
+        {opt::kBsFormulaListId, japanese(opt::kBsFormulaItems)},
         {opt::kFirstHotkeyFieldId + 0, {"Caps Lock"}},
         {opt::kFirstHotkeyFieldId + 1, {"F9"}},
         {opt::kResetButtonId, {"全体図"}},

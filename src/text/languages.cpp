@@ -1,0 +1,52 @@
+#include <array>
+
+#include "text/texts.h"
+
+namespace quib::text {
+namespace {
+
+constexpr std::uint16_t kPrimaryMask = 0x3FF;
+
+// The list a language is added to.
+const std::array<const Language*, 2> kLanguages{&kJapanese, &kEnglish};
+
+}  // namespace
+
+std::span<const Language* const> Languages() { return kLanguages; }
+
+const Language* FindLanguage(std::string_view code) {
+    for (const Language* language : kLanguages)
+        if (language->code == code) return language;
+    return nullptr;
+}
+
+const Language& ForWindows(std::uint16_t windowsLanguage) {
+    for (const Language* language : kLanguages)
+        if (language->windowsPrimary == (windowsLanguage & kPrimaryMask)) return *language;
+    return kEnglish;
+}
+
+const Language& Choose(std::string_view code, std::uint16_t windowsLanguage) {
+    if (const Language* chosen = FindLanguage(code)) return *chosen;
+    return ForWindows(windowsLanguage);
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                i += 2;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+}  // namespace quib::text

@@ -1,0 +1,135 @@
+// Every text a player reads: window titles, labels, buttons, list items,
+// notes, tooltips and messages, one table per language. Code asks for a text
+// by its Id in the language of the run; the row texts and the numbers are
+// no language's and never come from here.
+//
+// Adding a language: a file texts_XX.cpp with its table (every Id), its line
+// in kLanguages (languages.cpp) and an Id for its name in the other tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quib::text {
+
+enum class Id : int {
+    // The main window.
+    MainTitle,
+    InputDistance,
+    InputHeight,
+    InputWind,
+    InputWindAngle,
+    InputGround,
+    InputSlope,
+    InputPmax,
+    OptionsButton,
+    AboutButton,
+
+    // The options dialog.
+    OptionsTitle,
+    ChartAll,
+    ChartProtractor,
+    ChartTickScale,
+    ChartGrid,
+    ChartRuler,
+    RowAlpha,
+    RowShiftX,
+    RowShiftY,
+    ResetButton,
+    AngleConvention1,
+    AngleConvention2,
+    TomaFormula1,
+    TomaFormula2,
+    TomaFormula3,
+    BsFormula1,
+    BsFormula2,
+    HotkeyToggleLabel,
+    HotkeyMeasureLabel,
+    HotkeyTakenNote,  // {1}: the key
+    TopmostCheck,
+    LanguageLabel,
+    LanguageAutomatic,
+    LanguageJapanese,
+    LanguageEnglish,
+    OptionsHideButton,
+    OptionsAboutButton,
+
+    // The About box.
+    AboutTitle,  // {1}: the application title
+    AboutDescription,
+    AboutDisclaimer,
+    AboutOkButton,
+    AboutSysInfoButton,
+    SysInfoUnavailable,
+
+    // Messages.
+    NoMainWindow,
+    GuideMissing,     // {1}: where the guide was looked for
+    GuideNotOpened,   // {1}: the guide's path
+
+    Count
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(Id::Count);
+
+// How a language's texts are best drawn.
+enum class Face {
+    Japanese,       // a Japanese UI face, 9 points
+    SystemMessage,  // the system's own message font
+};
+
+struct Entry {
+    Id id;
+    std::string_view text;  // UTF-8; "\n" starts a new line
+};
+
+struct Language {
+    std::string_view code;        // as the settings file keeps the choice: "ja", "en"
+    std::uint16_t windowsPrimary; // the primary language id Windows reports for it
+    Id name;                      // the text naming this language in the options' list
+    Face face;
+    std::string_view guideFile;   // beside quib.exe
+    std::array<std::string_view, kTextCount> texts;  // empty: missing
+};
+
+// A table from its entries, each text at its Id; one missing stays empty
+// (the unit tests find it).
+template <std::size_t N>
+constexpr Language MakeLanguage(std::string_view code, std::uint16_t windowsPrimary, Id name, Face face,
+                                std::string_view guideFile, const std::array<Entry, N>& entries) {
+    Language language{code, windowsPrimary, name, face, guideFile, {}};
+    for (const Entry& entry : entries) language.texts[static_cast<std::size_t>(entry.id)] = entry.text;
+    return language;
+}
+
+extern const Language kJapanese;
+extern const Language kEnglish;
+
+// Every language Quib speaks, in the order the options dialog lists them
+// (after "automatic").
+std::span<const Language* const> Languages();
+
+// The language of a code the settings file holds; none for any other.
+const Language* FindLanguage(std::string_view code);
+
+// The language for Windows' display language (a LANGID): Japanese for a
+// Japanese Windows, English for any language Quib does not speak.
+const Language& ForWindows(std::uint16_t windowsLanguage);
+
+// The player's choice (a language code, empty for automatic; a code Quib
+// does not know counts as automatic) over Windows' language.
+const Language& Choose(std::string_view code, std::uint16_t windowsLanguage);
+
+inline std::string_view Say(const Language& language, Id id) {
+    return language.texts[static_cast<std::size_t>(id)];
+}
+
+// The pattern with "{1}", "{2}", ... replaced by the arguments in order; a
+// placeholder without an argument stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+}  // namespace quib::text
