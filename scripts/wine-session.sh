@@ -4,9 +4,14 @@
 # Japanese locale (so the Japanese captions map to Noto Sans CJK) and one
 # persistent wineserver (so programs start in tens of milliseconds).
 #
-#   wine-session.sh start STATE_DIR   start (or reuse a healthy) session
-#   wine-session.sh stop  STATE_DIR   end every process the session started
-#   wine-session.sh env   STATE_DIR   print "export NAME=value" lines for eval
+#   wine-session.sh start STATE_DIR [ja|en]   start (or reuse a healthy) session
+#   wine-session.sh stop  STATE_DIR           end every process the session started
+#   wine-session.sh env   STATE_DIR           print "export NAME=value" lines for eval
+#
+# The language is Windows' display language in the session: ja (the
+# default) makes and runs the prefix under ja_JP.UTF-8, en under C.UTF-8,
+# where Wine reports English. A state directory keeps one language: its
+# prefix is made in it.
 #
 # STATE_DIR/env holds NAME=value lines: DISPLAY, WINEPREFIX, LANG, LC_ALL,
 # WINEDEBUG, WINEDLLOVERRIDES, WINE, WINESERVER and the process ids
@@ -14,10 +19,16 @@
 # kept between sessions; delete it to make a fresh one.
 set -euo pipefail
 
-usage() { echo "usage: $0 start|stop|env STATE_DIR" >&2; exit 2; }
-[ $# -eq 2 ] || usage
+usage() { echo "usage: $0 start|stop|env STATE_DIR [ja|en]" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || usage
 action=$1
 state=$2
+language=${3:-ja}
+case $language in
+  ja) session_lang=ja_JP.UTF-8 ;;
+  en) session_lang=C.UTF-8 ;;
+  *) usage ;;
+esac
 
 WINE=/usr/lib/wine/wine64
 [ -x "$WINE" ] || WINE=$(command -v wine64 || command -v wine)
@@ -47,7 +58,7 @@ end_process() {
 
 wine_env() {
   export DISPLAY=$1 WINEPREFIX="$state/prefix"
-  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+  export LANG=$session_lang LC_ALL=$session_lang
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 }
 
@@ -90,7 +101,7 @@ start() {
   state=$(cd "$state" && pwd)
   # The tests' pace (how slow starts were) belongs to one run.
   rm -f "$state/pace"
-  if healthy; then
+  if healthy && [ "$(recorded LANG)" = "$session_lang" ]; then
     log "reusing the session on $(recorded DISPLAY)"
     return 0
   fi

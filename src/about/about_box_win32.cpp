@@ -22,14 +22,6 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // Topmost: shown, it stays above the overlays, which are topmost too.
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
 
-win32::UniqueFont CreateTitleFont(HWND reference, HFONT base) {
-    LOGFONTW font{};
-    ::GetObjectW(base, sizeof(font), &font);
-    font.lfHeight = -::MulDiv(kTitlePoints, win32::ScreenDc(reference).Caps(LOGPIXELSY), 72);
-    font.lfWeight = FW_BOLD;
-    return win32::UniqueFont(::CreateFontIndirectW(&font));
-}
-
 }  // namespace
 
 AboutBox::AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY, const text::Language& language)
@@ -59,7 +51,7 @@ void AboutBox::Load() {
 
 void AboutBox::ApplyFonts() {
     ApplyUiFont(language_->face == text::Face::Japanese);
-    win32::UniqueFont title = CreateTitleFont(window_, UiFont());
+    win32::UniqueFont title = win32::CreateTitleFont(window_, UiFont(), kTitlePoints);
     ::SendMessageW(::GetDlgItem(window_, kTitleId), WM_SETFONT, reinterpret_cast<WPARAM>(title.get()), TRUE);
     titleFont_ = std::move(title);
 }

@@ -49,7 +49,9 @@ inline constexpr std::array<InputRow, kInputCount> kInputRows{{
     {text::Id::InputPmax, 7, 2160},
 }};
 
-inline constexpr TwipsRect InputLabelRect(int row) { return {0, kInputRows[row].top, 615, 255}; }
+// The labels reach to two pixels short of the boxes (the designer's 615
+// twips left "Distance" no room in the system's message font).
+inline constexpr TwipsRect InputLabelRect(int row) { return {0, kInputRows[row].top, 690, 255}; }
 inline constexpr TwipsRect InputBoxRect(int row) { return {720, kInputRows[row].top, 855, 375}; }
 
 // The result rows stand in five colour groups: rows of a group 240 twips

@@ -40,13 +40,13 @@ inline constexpr int kAboutButtonId = 1052;         // Command2, outside the cli
 
 inline constexpr text::Id kCaption = text::Id::OptionsTitle;
 
-// Client area: 120 by 516 pixels at 15 twips per pixel. It grew below for
+// Client area: 120 by 522 pixels at 15 twips per pixel. It grew below for
 // the hotkey rows and the always-on-top check box, and to the right so the
 // check box's caption fits on one line; a reset button under the three rows
 // moved everything below them down by 480 twips; the hotkey notes took two
 // lines each, and the language list came last.
 inline constexpr int kClientWidthTwips = 1800;
-inline constexpr int kClientHeightTwips = 7740;
+inline constexpr int kClientHeightTwips = 7830;
 
 // The chart list: index k edits element k of OverlayAdjusts (0: all four
 // overlays, 1..4: the protractor, the tick scale, the grid, the long ruler).
@@ -105,19 +105,20 @@ inline constexpr TwipsRect kBsFormulaListPos{120, 3960, 1335, 300};
 inline constexpr int kHotkeyRowCount = 2;  // by hotkey id: 0 show/hide, 1 measure
 inline constexpr std::array<text::Id, kHotkeyRowCount> kHotkeyLabels{text::Id::HotkeyToggleLabel,
                                                                    text::Id::HotkeyMeasureLabel};
+// The captions take the dialog's width, as the notes do.
 inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyLabelPos{{
-    {120, 4320, 1335, 255},
-    {120, 5460, 1335, 255},
+    {120, 4320, 1560, 255},
+    {120, 5520, 1560, 255},
 }};
 inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyFieldPos{{
     {120, 4590, 1335, 300},
-    {120, 5730, 1335, 300},
+    {120, 5790, 1335, 300},
 }};
 // Two lines the width of the dialog: a key with Ctrl, Shift and Alt and
 // what is said of it do not fit in one line beside each other.
 inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyNotePos{{
-    {120, 4920, 1560, 480},
-    {120, 6060, 1560, 480},
+    {120, 4920, 1560, 540},
+    {120, 6120, 1560, 540},
 }};
 // Shown under a row whose chosen key another program holds; the key that
 // works stays the one shown in the field.
@@ -125,12 +126,12 @@ inline constexpr text::Id kHotkeyTakenNote = text::Id::HotkeyTakenNote;
 
 // Keeps the main window above every other window, the overlays included.
 inline constexpr text::Id kTopmostCaption = text::Id::TopmostCheck;
-inline constexpr TwipsRect kTopmostCheckPos{120, 6660, 1620, 270};
+inline constexpr TwipsRect kTopmostCheckPos{120, 6780, 1620, 270};
 
 // The language Quib speaks: automatic (Windows' own), then every language
 // of the texts' table, each named in the language shown.
 inline constexpr text::Id kLanguageCaption = text::Id::LanguageLabel;
-inline constexpr TwipsRect kLanguageLabelPos{120, 7050, 1335, 255};
-inline constexpr TwipsRect kLanguageListPos{120, 7320, 1335, 300};
+inline constexpr TwipsRect kLanguageLabelPos{120, 7140, 1335, 255};
+inline constexpr TwipsRect kLanguageListPos{120, 7410, 1335, 300};
 
 }  // namespace quib::options

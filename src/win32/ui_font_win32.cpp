@@ -67,6 +67,14 @@ UniqueFont CreateFontFor(HWND reference, bool japaneseFace) {
     return CreateUiFont(reference);
 }
 
+UniqueFont CreateTitleFont(HWND reference, HFONT base, int points) {
+    LOGFONTW font{};
+    ::GetObjectW(base, sizeof(font), &font);
+    font.lfHeight = -::MulDiv(points, ScreenDc(reference).Caps(LOGPIXELSY), 72);
+    font.lfWeight = FW_BOLD;
+    return UniqueFont(::CreateFontIndirectW(&font));
+}
+
 void ApplyFont(HWND parent, HFONT font) {
     ::SendMessageW(parent, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ::EnumChildWindows(parent, SetChildFont, reinterpret_cast<LPARAM>(font));

@@ -18,6 +18,9 @@ UniqueFont CreateMessageFont();
 // The one or the other.
 UniqueFont CreateFontFor(HWND reference, bool japaneseFace);
 
+// A larger bold face of the same family as base, of this many points.
+UniqueFont CreateTitleFont(HWND reference, HFONT base, int points);
+
 // Applies a font to a window and all its children.
 void ApplyFont(HWND parent, HFONT font);
 

@@ -80,9 +80,9 @@ def note_start(seconds):
     new = min(max(_pace, seconds / NOMINAL_START), MAX_PACE)
     if new > _pace:
         _pace = new
-        if Session._current is not None:
+        for session in Session._sessions.values():
             try:
-                (Session._current.state_dir / "pace").write_text(f"{_pace:.2f}\n")
+                (session.state_dir / "pace").write_text(f"{_pace:.2f}\n")
             except OSError:
                 pass
 
@@ -185,10 +185,15 @@ def wait_for_value(read, expected, timeout=DEFAULT_TIMEOUT, message="value"):
 class Session:
     """An X display with a Wine prefix, as described by STATE_DIR/env."""
 
-    _current = None
+    _sessions = {}
 
-    def __init__(self, state_dir):
+    # Windows' display language in a session: ja, as every test but a few
+    # needs, or en.
+    LANGUAGES = ("ja", "en")
+
+    def __init__(self, state_dir, language="ja"):
         self.state_dir = Path(state_dir)
+        self.language = language
         values = {}
         for line in (self.state_dir / "env").read_text().splitlines():
             name, sep, value = line.partition("=")
@@ -202,21 +207,27 @@ class Session:
             self.env[name] = values[name]
 
     @classmethod
-    def get(cls):
-        """The session of this run, started here if ctest did not start one."""
-        if cls._current is None:
-            state = os.environ.get("QUIB_E2E_STATE")
-            if not state:
-                state = str(REPO / "build" / "e2e-session")
-                subprocess.run(["bash", str(SESSION_SCRIPT), "start", state], check=True)
+    def get(cls, language="ja"):
+        """The session of this run in the language, started here if ctest did
+        not start one. The Japanese one is QUIB_E2E_STATE's; another language
+        has its own beside it (STATE-en), started here and stopped on exit."""
+        if language not in cls.LANGUAGES:
+            raise ValueError(f"no session language {language!r}")
+        if language not in cls._sessions:
+            base = os.environ.get("QUIB_E2E_STATE")
+            if language == "ja" and base:
+                state = base
+            else:
+                state = str(Path(base or REPO / "build" / "e2e-session")) + ("" if language == "ja" else f"-{language}")
+                subprocess.run(["bash", str(SESSION_SCRIPT), "start", state, language], check=True)
                 atexit.register(subprocess.run, ["bash", str(SESSION_SCRIPT), "stop", state])
-            cls._current = Session(state)
+            cls._sessions[language] = Session(state, language)
             try:
                 global _pace
                 _pace = min(max(_pace, float((Path(state) / "pace").read_text())), MAX_PACE)
             except (OSError, ValueError):
                 pass
-        return cls._current
+        return cls._sessions[language]
 
     def linux_pid(self, exe):
         """The Linux process running the Windows program exe in this session's prefix."""
@@ -461,6 +472,18 @@ class Driver:
     def text(self, hwnd):
         return self.call("gettext", hwnd)["text"]
 
+    def extent(self, hwnd, *texts):
+        """How the texts (or the control's own text) measure in the control's
+        font: face, height (the font's), width and clientheight (the
+        control's client area), texts [{text, cx, cy, wrapped}] (wrapped: the
+        height when broken into lines at the control's width)."""
+        return self.call("extent", hwnd, *texts)
+
+    def list_items(self, hwnd):
+        """The items of a drop-down list and the index selected (-1: none)."""
+        reply = self.call("items", hwnd)
+        return [item["text"] for item in reply["items"]], reply["selected"]
+
     def set_text(self, hwnd, text):
         return self.call("settext", hwnd, text)
 
@@ -632,15 +655,17 @@ class QuibMain(Program):
 
 
 class E2ETestCase(unittest.TestCase):
-    """Base class: a driver per test and clean-up of everything started."""
+    """Base class: a driver per test and clean-up of everything started.
+    `language` names the session's Windows display language."""
 
     session = None
+    language = "ja"
     _settings_files = 0
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.session = Session.get()
+        cls.session = Session.get(cls.language)
         # Missing Windows binaries fail every test instead of skipping them.
         cls.binaries_error = None
         try:

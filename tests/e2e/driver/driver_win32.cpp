@@ -14,13 +14,16 @@
 
 #include "input_win32.h"
 #include "protocol.h"
+#include "about/about_layout.h"
 #include "win32/text_win32.h"
+#include "win32/ui_font_win32.h"
 
 namespace quib::e2e {
 namespace {
 
 using win32::Narrow;
 using win32::Widen;
+using about::kTitlePoints;
 
 using Args = std::vector<std::string>;  // the arguments after the command name
 using Command = std::function<JsonObject(const Args&)>;
@@ -241,6 +244,76 @@ JsonObject Children(HWND parent) {
                             .Add("enabled", ::IsWindowEnabled(hwnd) != FALSE));
     }
     return Ok().Add("children", found);
+}
+
+// How wide texts are drawn in the font Quib gives a control: the language's
+// UI font ("ja": the Japanese face, "en": the system's message font) or the
+// About box's title font made from it ("title-ja", "title-en"), made by
+// Quib's own font code. (The control cannot be asked: WM_GETFONT from
+// another process fails under Wine.) Each text, or without one the
+// control's own, is measured with GetTextExtentPoint32; "wrapped" is the
+// height it takes broken into lines at the control's client width, as a
+// static control breaks it.
+JsonObject Extent(const Args& args) {
+    HWND hwnd = Window(args, 0);
+    const std::string face = Arg(args, 1, "face: ja, en, title-ja or title-en");
+    const bool title = face.rfind("title-", 0) == 0;
+    const bool japanese = face == "ja" || face == "title-ja";
+    if (!japanese && face != "en" && face != "title-en") throw CommandError("unknown face: " + face);
+    win32::UniqueFont font = win32::CreateFontFor(hwnd, japanese);
+    if (title) font = win32::CreateTitleFont(hwnd, font.get(), kTitlePoints);
+    LOGFONTW description{};
+    ::GetObjectW(font.get(), sizeof(description), &description);
+    HDC dc = ::GetDC(nullptr);
+    HGDIOBJ before = ::SelectObject(dc, font.get());
+    RECT client{};
+    ::GetClientRect(hwnd, &client);
+    std::vector<std::string> texts;
+    for (std::size_t i = 2; i < args.size(); ++i) texts.push_back(args[i]);
+    if (texts.empty()) texts.push_back(TextOf(hwnd));
+    std::vector<JsonObject> found;
+    for (const std::string& utf8 : texts) {
+        const std::wstring text = Widen(utf8);
+        SIZE size{};
+        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        RECT wrapped{0, 0, client.right, 0};
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
+                    DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        found.push_back(JsonObject()
+                            .Add("text", utf8)
+                            .Add("cx", static_cast<std::int64_t>(size.cx))
+                            .Add("cy", static_cast<std::int64_t>(size.cy))
+                            .Add("wrapped", static_cast<std::int64_t>(wrapped.bottom)));
+    }
+    ::SelectObject(dc, before);
+    ::ReleaseDC(nullptr, dc);
+    return Ok()
+        .Add("face", Narrow(description.lfFaceName))
+        .Add("height", static_cast<std::int64_t>(description.lfHeight))
+        .Add("width", static_cast<std::int64_t>(client.right))
+        .Add("clientheight", static_cast<std::int64_t>(client.bottom))
+        .Add("texts", found);
+}
+
+// The items of a drop-down list, in order.
+JsonObject ListItems(HWND list) {
+    DWORD_PTR count = 0;
+    if (!::SendMessageTimeoutW(list, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &count))
+        throw CommandError("CB_GETCOUNT timed out");
+    std::vector<JsonObject> items;
+    for (DWORD_PTR i = 0; i < count && count != static_cast<DWORD_PTR>(CB_ERR); ++i) {
+        DWORD_PTR length = 0;
+        ::SendMessageTimeoutW(list, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
+        std::wstring text(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        ::SendMessageTimeoutW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                              kMessageTimeoutMs, &copied);
+        text.resize(copied == static_cast<DWORD_PTR>(CB_ERR) ? 0 : copied);
+        items.push_back(JsonObject().Add("text", Narrow(text)));
+    }
+    DWORD_PTR selected = 0;
+    ::SendMessageTimeoutW(list, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &selected);
+    return Ok().Add("items", items).Add("selected", static_cast<std::int64_t>(static_cast<int>(selected)));
 }
 
 JsonObject Info(HWND hwnd) {
@@ -523,6 +596,8 @@ std::map<std::string, Command> Commands(Processes& processes, TopmostSampler& sa
              return Ok().Add("hwnd", Handle(item));
          }},
         {"info", [](const Args& a) { return Info(Window(a, 0)); }},
+        {"extent", [](const Args& a) { return Extent(a); }},
+        {"items", [](const Args& a) { return ListItems(Window(a, 0)); }},
         {"gettext", [](const Args& a) { return Ok().Add("text", TextOf(Window(a, 0))); }},
         {"settext", [](const Args& a) {
              const std::wstring text = Widen(Arg(a, 1, "text"));
