@@ -58,13 +58,14 @@ class Screenshots(quibtest.E2ETestCase):
         crop(self.session, union(quib_rect, game_rect), path)
 
 
-def run_screenshots(case_class):
-    """Runs one screenshot case, writing into the folder named on the command
-    line (default docs/); exits with its result."""
-    if len(sys.argv) > 1:
-        case_class.output_dir = Path(sys.argv[1]).resolve()
-    case_class.output_dir.mkdir(parents=True, exist_ok=True)
-    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([case_class()]))
+def run_screenshots(*case_classes):
+    """Runs screenshot cases, writing into the folder named on the command
+    line (default docs/); exits with their result."""
+    for case_class in case_classes:
+        if len(sys.argv) > 1:
+            case_class.output_dir = Path(sys.argv[1]).resolve()
+        case_class.output_dir.mkdir(parents=True, exist_ok=True)
+    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([c() for c in case_classes]))
     sys.exit(0 if result.wasSuccessful() else 1)
 
 

@@ -4,7 +4,8 @@
     python3 tests/e2e/screenshot_dialogs.py [OUTPUT_DIR]      (default: docs/)
 
 Writes OUTPUT_DIR/options.png (the main window with the options dialog beside
-it) and OUTPUT_DIR/about.png. Session and Windows build as for
+it) and OUTPUT_DIR/about.png; in an English session (a second Wine session
+of its own) OUTPUT_DIR/main-window-en.png and OUTPUT_DIR/options-en.png. Session and Windows build as for
 make_screenshots.py (QUIB_E2E_STATE, QUIB_WIN_BUILD_DIR).
 """
 
@@ -64,8 +65,26 @@ class DialogScreenshots(DialogsTestCase):
         return self.show_by_button(quib, QuibMain.COMMAND2, "QuibAbout")
 
 
+class EnglishScreenshots(DialogScreenshots):
+    """The main window and the options dialog on an English Windows."""
+
+    language = "en"
+
+    def runTest(self):
+        quib = self.start_quib()
+        self.driver.move(quib.hwnd, MARGIN, MARGIN)
+        wait_for_value(lambda: self.driver.info(quib.hwnd)["rect"][:2], [MARGIN, MARGIN], message="main window moved")
+        self.driver.set_text(quib.box(3), "2")
+        wait_for_value(quib.rows, calc_rows(["210", "0", "2", "0", "100", "0", "260"]), message="rows")
+        self.session.run(["xdotool", "mousemove", "1200", "900"])
+        rect = self.driver.info(quib.hwnd)["rect"]
+        self.screenshot_when(self.painted(rect), message="the main window to paint")
+        crop(self.session, rect, self.output_dir / "main-window-en.png")
+        self.options_beside_the_main_window(quib, self.output_dir / "options-en.png")
+
+
 def main():
-    run_screenshots(DialogScreenshots)
+    run_screenshots(DialogScreenshots, EnglishScreenshots)
 
 
 if __name__ == "__main__":
