@@ -145,9 +145,9 @@ class OptionsDialogTest(DialogsTestCase):
         info = self.driver.info(dialog)
         self.assertEqual(info["window"]["title"], "ｵﾌﾟｼｮﾝ")
         left, top, right, bottom = info["client"]
-        # 103 by 254 pixels before the hotkey rows, the reset button and the
-        # always-on-top check box were added.
-        self.assertEqual((right - left, bottom - top), (120, 438))
+        # 103 by 254 pixels before the hotkey rows, the reset button, the
+        # always-on-top check box and the language list were added.
+        self.assertEqual((right - left, bottom - top), (120, 522))
         # Owned by a hidden window of Quib's, hence no taskbar button, and not
         # by the main window, which can then still be put back above the
         # overlays while the dialog is shown; a fixed frame with a close box
@@ -177,10 +177,10 @@ class OptionsDialogTest(DialogsTestCase):
         dialog = self.show_options(quib)
         self.assertEqual(self.shown_choices(dialog), ["全体図", "100", "0", "0", "風角1", "トマ公式3", "素BS式2"])
 
-        # The two buttons out of sight follow the last list, the two hotkey
-        # fields and the check box in the Tab order: the first hides the
-        # dialog, the second shows the About box.
-        self.press_in(dialog, BS_LIST, "tab", "tab", "tab", "tab", "tab", "space")
+        # The two buttons out of sight follow the last formula list, the two
+        # hotkey fields, the check box and the language list in the Tab order:
+        # the first hides the dialog, the second shows the About box.
+        self.press_in(dialog, BS_LIST, "tab", "tab", "tab", "tab", "tab", "tab", "space")
         wait_until(lambda: (self.window_of(quib, "QuibAbout") or {}).get("visible"), message="the About box shown")
         self.press_in(dialog, ABOUT_BUTTON, "shift+tab", "space")
         wait_until(lambda: not self.options_window(quib)["visible"], message="the dialog hidden by its own button")
