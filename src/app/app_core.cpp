@@ -110,13 +110,13 @@ void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
                             ? std::string(hotkey::kHotkeys[static_cast<std::size_t>(id)].keyName)
                             : settings::HotkeyText(key));
     }
-    const std::string message = hotkey::HotkeyTakenMessage(takenIds, names);
+    const std::string message = hotkey::HotkeyTakenMessage(Speaks(), takenIds, names);
     if (!message.empty()) shell_.TellPlayer(message);
 }
 
 void AppCore::SettingsLoaded(const settings::LoadReport& report) {
     settingsPath_ = report.path;
-    const std::string message = settings::LoadMessage(report);
+    const std::string message = settings::LoadMessage(Speaks(), report);
     if (!message.empty()) shell_.TellPlayer(message);
 }
 
@@ -168,7 +168,7 @@ void AppCore::TellCannotSave() {
     if (typing_ || telling_)
         cannotSaveHeld_ = true;
     else
-        Tell(settings::CannotSaveMessage(settingsPath_));
+        Tell(settings::CannotSaveMessage(Speaks(), settingsPath_));
 }
 
 // The message box runs the window messages while it is open; what comes up
@@ -179,7 +179,7 @@ void AppCore::Tell(const std::string& message) {
     telling_ = false;
     if (cannotSaveHeld_ && !typing_ && saveFailing_) {
         cannotSaveHeld_ = false;
-        Tell(settings::CannotSaveMessage(settingsPath_));
+        Tell(settings::CannotSaveMessage(Speaks(), settingsPath_));
     }
 }
 
@@ -187,7 +187,7 @@ void AppCore::InputFocusChanged(bool inInputBox) {
     typing_ = inInputBox;
     if (typing_ || telling_ || !cannotSaveHeld_) return;
     cannotSaveHeld_ = false;
-    if (saveFailing_) Tell(settings::CannotSaveMessage(settingsPath_));
+    if (saveFailing_) Tell(settings::CannotSaveMessage(Speaks(), settingsPath_));
 }
 
 void AppCore::WindowMoved(Point corner) {
@@ -222,7 +222,7 @@ void AppCore::SaveAtExit(std::optional<Point> corner, bool tellTrouble) {
     cannotSaveHeld_ = false;
     shell_.SetSaveTimer(overlay::kNoTimer);
     if (changed && Save() == settings::WriteResult::Failed && tellTrouble)
-        Tell(settings::CannotSaveAtExitMessage(settingsPath_));
+        Tell(settings::CannotSaveAtExitMessage(Speaks(), settingsPath_));
 }
 
 // A key being put together (a modifier alone) is no key yet. Another

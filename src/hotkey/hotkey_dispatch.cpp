@@ -17,22 +17,22 @@ HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings) {
     }
 }
 
-std::string HotkeyTakenMessage(std::span<const int> takenIds, std::span<const std::string> keyNames) {
+std::string HotkeyTakenMessage(const text::Language& language, std::span<const int> takenIds,
+                               std::span<const std::string> keyNames) {
     std::string lines;
     for (const HotkeyBinding& binding : kHotkeys) {
         if (std::find(takenIds.begin(), takenIds.end(), binding.id) == takenIds.end()) {
             continue;
         }
-        lines += "\n・";
         const auto id = static_cast<std::size_t>(binding.id);
-        lines += id < keyNames.size() ? keyNames[id] : std::string(binding.keyName);
-        lines += "：";
-        lines += binding.lostFeature;
+        const std::string key = id < keyNames.size() ? keyNames[id] : std::string(binding.keyName);
+        lines += text::Fill(text::Say(language, text::Id::HotkeyTakenLine),
+                            {key, text::Say(language, binding.lostFeature)});
     }
     if (lines.empty()) {
         return lines;
     }
-    return "次のキーはほかのプログラムが使用中のため、Quib では使えません。" + lines + "\n\n「ｵﾌﾟｼｮﾝ」で別のキーを選べます。";
+    return text::Fill(text::Say(language, text::Id::HotkeysTaken), {lines});
 }
 
 }  // namespace quib::hotkey

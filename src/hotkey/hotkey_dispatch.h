@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/settings.h"
+#include "text/texts.h"
 
 namespace quib::hotkey {
 
@@ -16,7 +17,7 @@ struct HotkeyBinding {
     unsigned virtualKey;     // virtual-key code
     unsigned modifiers;      // modifier flags; none for both keys
     const char* keyName;     // as the player knows the key
-    const char* lostFeature; // what does not work while the key is taken
+    text::Id lostFeature;    // what does not work while the key is taken
 };
 
 inline constexpr int kToggleOverlaysId = 0;
@@ -26,8 +27,8 @@ inline constexpr int kMeasureWindId = 1;
 inline constexpr int kMeasureWindAltId = 2;
 
 inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
-    {kToggleOverlaysId, 20, 0, "Caps Lock", "補助図の表示／非表示を切り替えられません。"},
-    {kMeasureWindId, 120, 0, "F9", "マウスの位置から風向きを測定できません。"},
+    {kToggleOverlaysId, 20, 0, "Caps Lock", text::Id::HotkeyLostToggle},
+    {kMeasureWindId, 120, 0, "F9", text::Id::HotkeyLostMeasure},
 }};
 
 enum class HotkeyAction {
@@ -44,6 +45,7 @@ HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings);
 // (their ids), naming each key and what will not work; empty when every
 // registration succeeded. Ids outside the table are ignored.
 // keyNames, when given, names the keys the player chose instead (by id).
-std::string HotkeyTakenMessage(std::span<const int> takenIds, std::span<const std::string> keyNames = {});
+std::string HotkeyTakenMessage(const text::Language& language, std::span<const int> takenIds,
+                               std::span<const std::string> keyNames = {});
 
 }  // namespace quib::hotkey

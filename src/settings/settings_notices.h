@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/texts.h"
+
 namespace quib::settings {
 
 enum class LoadResult {
@@ -35,12 +37,12 @@ enum class WriteResult {
 };
 
 // Empty when there is nothing to tell.
-std::string LoadMessage(const LoadReport& report);
+std::string LoadMessage(const text::Language& language, const LoadReport& report);
 
 // A write failed after the last one had worked (or was the first).
-std::string CannotSaveMessage(std::string_view path);
+std::string CannotSaveMessage(const text::Language& language, std::string_view path);
 
 // The write when Quib closed failed: what changed in this run is lost.
-std::string CannotSaveAtExitMessage(std::string_view path);
+std::string CannotSaveAtExitMessage(const text::Language& language, std::string_view path);
 
 }  // namespace quib::settings

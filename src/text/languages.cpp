@@ -31,6 +31,13 @@ const Language& Choose(std::string_view code, std::uint16_t windowsLanguage) {
     return ForWindows(windowsLanguage);
 }
 
+std::vector<ControlTip> TipsIn(const Language& language, std::span<const ControlText> tips) {
+    std::vector<ControlTip> out;
+    out.reserve(tips.size());
+    for (const ControlText& tip : tips) out.push_back({tip.controlId, Say(language, tip.text)});
+    return out;
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string out;
     out.reserve(pattern.size());

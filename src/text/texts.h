@@ -13,6 +13,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/control_tip.h"
 
 namespace quib::text {
 
@@ -70,6 +73,48 @@ enum class Id : int {
     NoMainWindow,
     GuideMissing,     // {1}: where the guide was looked for
     GuideNotOpened,   // {1}: the guide's path
+    SettingsSetAside,          // {1}: the settings file, {2}: the name it was set aside under
+    SettingsLeftAlone,         // {1}: the settings file
+    SettingsCannotSetAside,    // {1}: the settings file
+    SettingsNotAFile,          // {1}: the settings file
+    SettingsDeviceName,        // {1}: the settings file
+    SettingsNoPlace,
+    SettingsCannotSave,        // {1}: the settings file
+    SettingsCannotSaveAtExit,  // {1}: the settings file
+    HotkeysTaken,              // {1}: one HotkeyTakenLine a key
+    HotkeyTakenLine,           // {1}: the key, {2}: what does not work
+    HotkeyLostToggle,
+    HotkeyLostMeasure,
+
+    // Tooltips of the main window.
+    TipDistance,
+    TipHeight,
+    TipWind,
+    TipWindAngle,
+    TipGround,
+    TipSlope,
+    TipPmax,
+    TipToma,
+    TipBackSpin,
+    TipSpike,
+    TipCobra,
+    TipBi,
+    TipOptionsButton,
+    TipAboutButton,
+
+    // Tooltips of the options dialog.
+    TipChart,
+    TipAlpha,
+    TipShiftX,
+    TipShiftY,
+    TipAngleConvention,
+    TipTomaFormula,
+    TipBsFormula,
+    TipShowHideKey,
+    TipMeasureKey,
+    TipReset,
+    TipTopmost,
+    TipLanguage,
 
     Count
 };
@@ -127,6 +172,15 @@ const Language& Choose(std::string_view code, std::uint16_t windowsLanguage);
 inline std::string_view Say(const Language& language, Id id) {
     return language.texts[static_cast<std::size_t>(id)];
 }
+
+// A control's tooltip by its text.
+struct ControlText {
+    int controlId;
+    Id text;
+};
+
+// A window's tips in a language.
+std::vector<ControlTip> TipsIn(const Language& language, std::span<const ControlText> tips);
 
 // The pattern with "{1}", "{2}", ... replaced by the arguments in order; a
 // placeholder without an argument stays as it is.

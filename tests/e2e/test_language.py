@@ -8,6 +8,8 @@ gives, in both languages.
 The English session is a Wine prefix of its own made and run under
 C.UTF-8, where Windows' display language is English."""
 
+import re
+
 import quibtest
 from quibtest import QuibMain, calc_rows, wait_for_value, wait_until
 from test_options import DialogsTestCase, centre
@@ -136,8 +138,9 @@ class LanguageTestCase(DialogsTestCase):
                 margin = {"label": 0, "lines": 0, "button": 6, "check": 19, "item": 21}[kind]
                 room = answer["width"] - margin
                 if kind == "lines":
-                    # Broken at blanks into the lines the control's height holds.
-                    words = [d.extent(hwnd, face, w)["texts"][0]["cx"] for w in text.split(" ")]
+                    # Broken at blanks and line ends into the lines the
+                    # control's height holds.
+                    words = [d.extent(hwnd, face, w)["texts"][0]["cx"] for w in re.split(r"[ \n]", text) if w]
                     fits = t["wrapped"] <= answer["clientheight"] and max(words) <= room
                     needed = f"{max(words)} px a word, {t['wrapped']} px high of {answer['clientheight']}"
                 else:

@@ -589,8 +589,8 @@ TEST(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
         return tells;
     };
     core.SettingsLoaded(setAside);
-    EXPECT_EQ(told(), (std::vector<std::string>{"tell " + settings::LoadMessage(setAside)}));
-    const std::string cannotSave = "tell " + settings::CannotSaveMessage("C:\\Games\\quib.ini");
+    EXPECT_EQ(told(), (std::vector<std::string>{"tell " + settings::LoadMessage(text::kJapanese, setAside)}));
+    const std::string cannotSave = "tell " + settings::CannotSaveMessage(text::kJapanese, "C:\\Games\\quib.ini");
     const std::int64_t retry = settings::SaveSchedule::kRetryMs;
 
     shell.writeResult = settings::WriteResult::Failed;  // the disk is full
@@ -635,7 +635,7 @@ TEST(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
     EXPECT_EQ(told(), std::vector<std::string>{});
     core.Closing(Point{310, 40});
     EXPECT_EQ(shell.written.size(), 7u);
-    EXPECT_EQ(told(), std::vector<std::string>{"tell " + settings::CannotSaveAtExitMessage("C:\\Games\\quib.ini")});
+    EXPECT_EQ(told(), std::vector<std::string>{"tell " + settings::CannotSaveAtExitMessage(text::kJapanese, "C:\\Games\\quib.ini")});
     EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
 }
 
@@ -644,7 +644,7 @@ TEST(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
 TEST_F(AppSession, PmaxIsKeptWhenLeftAndAFailureWaitsUntilTheFocusLeavesTheBoxes) {
     const settings::LoadReport read{settings::LoadResult::Read, "C:\\Games\\quib.ini", ""};
     core.SettingsLoaded(read);
-    const std::string cannotSave = "tell " + settings::CannotSaveMessage("C:\\Games\\quib.ini");
+    const std::string cannotSave = "tell " + settings::CannotSaveMessage(text::kJapanese, "C:\\Games\\quib.ini");
     const auto told = [this] {
         std::vector<std::string> tells;
         for (const std::string& line : shell.Take())
@@ -728,7 +728,7 @@ TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
     shell.Take();
     const settings::LoadReport report{settings::LoadResult::LeftAlone, "D:\\quib.ini", ""};
     core.SettingsLoaded(report);
-    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + settings::LoadMessage(report)}));
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + settings::LoadMessage(text::kJapanese, report)}));
     shell.writeResult = settings::WriteResult::NotWritten;
     core.BoxEdited(7, "250");
     core.PmaxLeft();

@@ -48,28 +48,36 @@ TEST(HotkeyTable, CapsLockAndF9WithoutModifiers) {
 }
 
 TEST(HotkeyTakenMessage, NamesEachTakenKeyAndWhatIsLost) {
-    const std::string capsLine = std::string("Caps Lock：") + kHotkeys[0].lostFeature;
-    const std::string f9Line = std::string("F9：") + kHotkeys[1].lostFeature;
+    for (const text::Language* language : text::Languages()) {
+        const text::Language& l = *language;
+        SCOPED_TRACE(l.code);
+        const auto line = [&](const HotkeyBinding& b) {
+            return text::Fill(text::Say(l, text::Id::HotkeyTakenLine), {b.keyName, text::Say(l, b.lostFeature)});
+        };
+        const std::string capsLine = line(kHotkeys[0]);
+        const std::string f9Line = line(kHotkeys[1]);
+        EXPECT_NE(capsLine.find("Caps Lock"), std::string::npos);
 
-    EXPECT_EQ(HotkeyTakenMessage({}), "");
+        EXPECT_EQ(HotkeyTakenMessage(l, {}), "");
 
-    const std::vector<int> caps{0};
-    const std::string capsOnly = HotkeyTakenMessage(caps);
-    EXPECT_NE(capsOnly.find(capsLine), std::string::npos);
-    EXPECT_EQ(capsOnly.find("F9"), std::string::npos);
+        const std::vector<int> caps{0};
+        const std::string capsOnly = HotkeyTakenMessage(l, caps);
+        EXPECT_NE(capsOnly.find(capsLine), std::string::npos);
+        EXPECT_EQ(capsOnly.find("F9"), std::string::npos);
 
-    const std::vector<int> f9{1};
-    const std::string f9Only = HotkeyTakenMessage(f9);
-    EXPECT_NE(f9Only.find(f9Line), std::string::npos);
-    EXPECT_EQ(f9Only.find("Caps Lock"), std::string::npos);
+        const std::vector<int> f9{1};
+        const std::string f9Only = HotkeyTakenMessage(l, f9);
+        EXPECT_NE(f9Only.find(f9Line), std::string::npos);
+        EXPECT_EQ(f9Only.find("Caps Lock"), std::string::npos);
 
-    const std::vector<int> both{1, 0};
-    const std::string bothKeys = HotkeyTakenMessage(both);
-    ASSERT_NE(bothKeys.find(capsLine), std::string::npos);
-    EXPECT_LT(bothKeys.find(capsLine), bothKeys.find(f9Line));  // in the table's order
+        const std::vector<int> both{1, 0};
+        const std::string bothKeys = HotkeyTakenMessage(l, both);
+        ASSERT_NE(bothKeys.find(capsLine), std::string::npos);
+        EXPECT_LT(bothKeys.find(capsLine), bothKeys.find(f9Line));  // in the table's order
 
-    const std::vector<int> unknown{7};
-    EXPECT_EQ(HotkeyTakenMessage(unknown), "");
+        const std::vector<int> unknown{7};
+        EXPECT_EQ(HotkeyTakenMessage(l, unknown), "");
+    }
 }
 
 }  // namespace
