@@ -175,6 +175,22 @@ class LanguageTestCase(DialogsTestCase):
                 out.write(f"{text}\t{needed}\t{room} px\n")
         self.assertEqual(cut, [], f"texts cut in {language}")
 
+    def tip_on(self, quib, control, words):
+        """Rests the real pointer on the control until a tooltip says the
+        words; returns its text."""
+        x, y = centre(self.driver.info(control)["rect"])
+
+        def tip():
+            # Off and onto the control again: a tip shown before the
+            # language changed may still stand.
+            self.session.run(["xdotool", "mousemove", "1200", "900", "mousemove", str(x), str(y)])
+            shown = wait_until(lambda: next((w["hwnd"] for w in self.driver.windows("tooltips_class32", "", quib.pid)
+                                             if w["visible"]), None), message="a tooltip")
+            text = self.driver.text(shown)
+            return words in text and text
+
+        return wait_until(tip, timeout=6, message=f"a tooltip saying {words!r}")
+
     def all_windows(self, quib):
         dialog = self.show_options(quib)
         about = self.show_about(quib)
@@ -233,6 +249,7 @@ class EnglishSessionTest(LanguageBothSessions, LanguageTestCase):
                        message="the main window in Japanese")
         self.assert_shows(quib, dialog, about, "ja")
         self.assertEqual(self.driver.list_items(self.driver.item(dialog, LANGUAGE_LIST))[1], 1)
+        self.assertIn(SHOWN["ja"]["tip"], self.tip_on(quib, quib.box(1), SHOWN["ja"]["tip"]))
         wait_until(lambda: "language=ja" in path.read_text(encoding="utf-8"), message="language=ja kept")
 
         # Kept after a restart.
@@ -263,15 +280,7 @@ class EnglishSessionTest(LanguageBothSessions, LanguageTestCase):
         self.assertFalse(has_japanese(message), message)
         self.driver.close_window(box["hwnd"])
 
-        x, y = centre(self.driver.info(quib.box(1))["rect"])
-        self.session.run(["xdotool", "mousemove", str(x), str(y)])
-
-        def tip():
-            shown = next((w["hwnd"] for w in self.driver.windows("tooltips_class32", "", quib.pid) if w["visible"]),
-                         None)
-            return shown and self.driver.text(shown)
-
-        text = wait_until(lambda: (t := tip()) and SHOWN["en"]["tip"] in t and t, message="the distance tip")
+        text = self.tip_on(quib, quib.box(1), SHOWN["en"]["tip"])
         self.assertFalse(has_japanese(text), text)
 
 
