@@ -17,6 +17,7 @@ from test_options import DialogsTestCase, centre
 WM_COMMAND = 0x0111
 EN_CHANGE = 0x0300
 HKM_SETHOTKEY = 0x0401
+BM_CLICK = 0x00F5
 VK_SCROLL = 0x91
 DRIVER_SCROLL_ID = 7
 
@@ -282,6 +283,16 @@ class EnglishSessionTest(LanguageBothSessions, LanguageTestCase):
 
         text = self.tip_on(quib, quib.box(1), SHOWN["en"]["tip"])
         self.assertFalse(has_japanese(text), text)
+
+        # The system-information viewer is not there in this prefix: what
+        # the About box's button says is English too.
+        about = self.show_about(quib)
+        self.driver.post(self.driver.item(about, SYSINFO_BUTTON), BM_CLICK)
+        box = wait_until(lambda: next((w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]), None),
+                         message="the system-information message")
+        message = " ".join(c["text"] for c in self.driver.children(box["hwnd"]))
+        self.assertIn("System information is not available right now.", message)
+        self.driver.close_window(box["hwnd"])
 
 
 if __name__ == "__main__":
