@@ -173,7 +173,8 @@ class LanguageTestCase(DialogsTestCase):
         # Kept beside the screenshots, for reading the margins.
         with open(self.session.state_dir / f"fit-{language}.txt", "w", encoding="utf-8") as out:
             for _, text, needed, room in measures:
-                out.write(f"{text}\t{needed}\t{room} px\n")
+                shown = text.replace("\n", "\\n")
+                out.write(f"{shown}\t{needed}\t{room} px\n")
         self.assertEqual(cut, [], f"texts cut in {language}")
 
     def tip_on(self, quib, control, words):
