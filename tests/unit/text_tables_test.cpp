@@ -15,8 +15,8 @@ namespace {
 std::string NameOf(Id id) { return "text " + std::to_string(static_cast<int>(id)); }
 
 // The placeholders a text takes: "{1}", "{2}", ...
-std::multiset<std::string> Placeholders(std::string_view text) {
-    std::multiset<std::string> found;
+std::set<std::string> Placeholders(std::string_view text) {
+    std::set<std::string> found;
     for (std::size_t i = 0; i + 2 < text.size(); ++i)
         if (text[i] == '{' && text[i + 2] == '}' && text[i + 1] >= '1' && text[i + 1] <= '9')
             found.insert(std::string(text.substr(i, 3)));
