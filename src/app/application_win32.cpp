@@ -26,6 +26,11 @@ hotkey::HotkeyBindingKey Binding(settings::Hotkey key) {
     return {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
 }
 
+std::optional<hotkey::HotkeyBindingKey> Binding(std::optional<settings::Hotkey> key) {
+    if (!key) return std::nullopt;
+    return Binding(*key);
+}
+
 // The guide the package puts beside quib.exe.
 constexpr const wchar_t* kGuideRelativePath = L"docs\\guide-ja.html";
 
