@@ -46,4 +46,11 @@ HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings);
 // keyNames, when given, names the keys the player chose instead (by id).
 std::string HotkeyTakenMessage(std::span<const int> takenIds, std::span<const std::string> keyNames = {});
 
+// The start-up message when the two keys the player chose are one
+// registration: the show/hide key keeps it and the measure key is not
+// registered. captions: the options dialog's rows that choose the keys;
+// keyNames: the keys as the player chose them (both by id).
+std::string OwnKeysClashMessage(const std::array<const char*, 2>& captions,
+                                const std::array<std::string, 2>& keyNames);
+
 }  // namespace quib::hotkey

@@ -173,4 +173,8 @@ unsigned RegisterHotKeyModifiers(std::uint8_t hotkeyControlFlags) {
     return modifiers;
 }
 
+bool SameRegistration(Hotkey a, Hotkey b) {
+    return a.virtualKey == b.virtualKey && RegisterHotKeyModifiers(a.modifiers) == RegisterHotKeyModifiers(b.modifiers);
+}
+
 }  // namespace quib::settings

@@ -44,4 +44,9 @@ std::optional<Hotkey> ParseHotkey(std::string_view text);
 // MOD_SHIFT 4) for a hotkey control's flags: Shift and Alt trade places.
 unsigned RegisterHotKeyModifiers(std::uint8_t hotkeyControlFlags);
 
+// Whether the window system takes the two keys as one registration: the same
+// virtual key and the same RegisterHotKey modifiers. The extended flag does
+// not count (an arrow key and its keypad twin, the two Enter keys, are one).
+bool SameRegistration(Hotkey a, Hotkey b);
+
 }  // namespace quib::settings

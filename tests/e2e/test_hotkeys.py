@@ -19,6 +19,7 @@ VK_CAPITAL = 0x14
 VK_F7, VK_F8, VK_F9 = 0x76, 0x77, 0x78
 # The options dialog's show/hide key field, and what it sends.
 TOGGLE_FIELD = 1070
+MEASURE_NOTE = 1081
 HKM_SETHOTKEY = 0x0401
 WM_COMMAND = 0x0111
 EN_CHANGE = 0x0300
@@ -215,6 +216,35 @@ class HotkeyTest(quibtest.E2ETestCase):
         # Quib's message loop has run past start-up: no second box came.
         self.assertEqual([w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]], [])
 
+
+    def test_a_toggle_key_on_the_measure_key_is_told_as_quibs_own_clash(self):
+        settings = self.fresh_settings_path()
+        settings.write_text("[hotkeys]\ntoggle=F9\n", encoding="utf-8")
+        quib = self.start_quib(settings)
+
+        box = wait_until(lambda: next((w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]), None),
+                         message="the message about the two keys")
+        statics = [c["text"] for c in self.driver.children(box["hwnd"]) if c["class"] == "Static" and c["text"]]
+        self.assertEqual(len(statics), 1, statics)
+        self.assertIn("表示切替と風向測定に同じキー (F9)", statics[0])
+        self.assertIn("ｵﾌﾟｼｮﾝの「風向測定」で別のキーを選んでください。", statics[0])
+        self.assertNotIn("他のプログラム", statics[0])
+        self.driver.close_window(box["hwnd"])
+
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="the four overlays shown")
+        # F9 shows and hides the overlays and measures nothing.
+        self.driver.set_cursor(*self.spot(30, -30))
+        before = self.measurement(quib)
+        self.assert_caps_lock_hides_then_shows_overlays(quib, key="F9")
+        self.assertEqual(self.measurement(quib), before)
+        self.assertTrue(self.hold_hotkey(DRIVER_CAPS_ID, VK_CAPITAL), "Caps Lock still held by Quib")
+
+        # The options dialog says so under the measure field.
+        self.driver.post(quib.control(QuibMain.COMMAND1), BM_CLICK)
+        dialog = wait_until(lambda: next((w["hwnd"] for w in self.driver.windows("QuibOptions", "", quib.pid)
+                                          if w["visible"]), None), message="the options dialog")
+        self.assertEqual(self.driver.text(self.driver.item(dialog, MEASURE_NOTE)), "表示切替と重複")
 
     def test_a_chosen_toggle_key_works_and_caps_lock_no_longer_does(self):
         settings = self.fresh_settings_path()

@@ -11,6 +11,8 @@
 #include "app/app_core.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
+#include "hotkey/hotkey_dispatch.h"
+#include "options/hotkey_field.h"
 #include "overlay/placement.h"
 
 namespace quib::app {
@@ -801,6 +803,108 @@ TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
     EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x0225);
     ASSERT_EQ(shell.written.size(), 2u);
     EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x25, settings::kModCtrl}));
+}
+
+
+// Both keys of the file on one registration: the measure key is not
+// registered, the player is told it is Quib's own two keys (not another
+// program) and which row to change, the row says so too, and once the
+// show/hide key moves off the key the measure key is registered.
+TEST(AppKept, BothKeysOnOneRegistrationLeaveTheMeasureKeyOutAndSaySo) {
+    struct Case {
+        settings::Hotkey toggle;
+        settings::Hotkey measure;
+        std::array<std::string, 2> names;
+    };
+    const Case cases[] = {
+        {{0x78, 0}, {0x78, 0}, {"F9", "F9"}},
+        {{0x0D, settings::kModExt}, {0x0D, 0}, {"NumEnter", "Enter"}},
+        {{0x25, settings::kModCtrl | settings::kModExt}, {0x25, settings::kModCtrl}, {"Ctrl+Left", "Ctrl+NumLeft"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        RecordingShell shell;
+        AppCore core{shell, 15, 15};
+        settings::SavedSettings saved;
+        saved.toggleOverlays = c.toggle;
+        saved.measureWind = c.measure;
+        core.Start(saved);
+        core.StartOverlays();
+        EXPECT_EQ(core.HotkeyKey(0), c.toggle);
+        EXPECT_EQ(core.HotkeyKey(1), std::nullopt);
+        shell.Take();
+
+        core.HotkeysRegistered({});
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{
+                                    "tell " + hotkey::OwnKeysClashMessage(options::kHotkeyLabels, c.names)}));
+        const options::OptionsDialogState& shown = core.OptionsLoaded();
+        EXPECT_EQ(shown.hotkeyNotes[0], "");
+        EXPECT_EQ(shown.hotkeyNotes[1], options::HotkeyClashNote(1));
+
+        core.HotkeyChosen(0, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
+        core.HotkeyChosen(1, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "options state"}));  // nothing registered
+        EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], options::HotkeyClashNote(1));
+
+        core.HotkeyChosen(0, 0x0077);  // F8
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "hotkey1=" + c.names[1], "options state"}));
+        EXPECT_EQ(shell.optionsShown.hotkeyNotes, (std::array<std::string, 2>{"", ""}));
+        EXPECT_EQ(shell.optionsShown.hotkeys[1], static_cast<std::uint16_t>(c.measure.virtualKey | (c.measure.modifiers << 8)));
+    }
+}
+
+// Both keys told at once: another program holds the show/hide key, and the
+// measure key is left out for its sake.
+TEST(AppKept, ATakenKeyAndAClashAreToldInOneMessage) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    settings::SavedSettings saved;
+    saved.toggleOverlays = {0x78, 0};
+    core.Start(saved);
+    shell.Take();
+    const int taken[] = {0};
+    core.HotkeysRegistered(taken);
+    const std::array<std::string, 2> names{"F9", "F9"};
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + hotkey::HotkeyTakenMessage(taken, names) + "\n\n" +
+                                                      hotkey::OwnKeysClashMessage(options::kHotkeyLabels, names)}));
+}
+
+// The other row's key, or its twin of one registration, is refused in the
+// dialog with a note that names the other row; nothing is registered or
+// kept, and the field shows the key that works.
+TEST(AppKept, TheOtherRowsKeyIsRefusedAsAClash) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.StartOverlays();
+    core.HotkeysRegistered({});
+    core.OptionsLoaded();
+    shell.Take();
+
+    struct Case {
+        int id;
+        std::uint16_t word;
+    };
+    const Case cases[] = {
+        {1, 0x0014},  // Caps Lock for the measure key
+        {0, 0x0078},  // F9 for the show/hide key
+    };
+    for (const Case& c : cases) {
+        core.HotkeyChosen(c.id, c.word);
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state"})) << c.id;
+        EXPECT_EQ(shell.optionsShown.hotkeyNotes[static_cast<std::size_t>(c.id)], options::HotkeyClashNote(c.id));
+        EXPECT_EQ(shell.optionsShown.hotkeys, (std::array<std::uint16_t, 2>{0x14, 0x78}));
+    }
+    EXPECT_TRUE(shell.written.empty());
+
+    core.HotkeyChosen(0, 0x0A25);  // Ctrl+Left
+    shell.Take();
+    core.HotkeyChosen(1, 0x0225);  // Ctrl and the keypad's 4: the same registration
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], options::HotkeyClashNote(1));
+    core.HotkeyChosen(1, 0x0077);  // F8: the note goes
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey1=F8", "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], "");
 }
 
 }  // namespace

@@ -85,5 +85,30 @@ TEST(SettingsKeyNames, RegisterHotKeyModifiers) {
     for (const Case& c : cases) EXPECT_EQ(RegisterHotKeyModifiers(c.control), c.registered) << int{c.control};
 }
 
+TEST(SettingsKeyNames, SameRegistration) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"F9", "F9", true},
+        {"F9", "F8", false},
+        {"NumEnter", "Enter", true},            // the extended flag does not count
+        {"Ctrl+Left", "Ctrl+NumLeft", true},
+        {"Ctrl+F9", "F9", false},
+        {"Shift+F9", "Alt+F9", false},          // each modifier counts by itself
+        {"Ctrl+Shift+F9", "Shift+Ctrl+F9", true},
+        {"Ctrl+Alt+F9", "Ctrl+Shift+F9", false},
+        {"CapsLock", "vk20", true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Hotkey> a = ParseHotkey(c.a), b = ParseHotkey(c.b);
+        ASSERT_TRUE(a && b) << c.a << " / " << c.b;
+        EXPECT_EQ(SameRegistration(*a, *b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameRegistration(*b, *a), c.same) << c.b << " / " << c.a;
+    }
+}
+
 }  // namespace
 }  // namespace quib::settings
