@@ -853,6 +853,24 @@ TEST(AppKept, BothKeysOnOneRegistrationLeaveTheMeasureKeyOutAndSaySo) {
     }
 }
 
+// The measure key left out at start and then chosen anew is the player's
+// choice: moving the show/hide key later leaves it alone.
+TEST(AppKept, AMeasureKeyChosenAfterAClashStaysWhenTheShowHideKeyMoves) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    settings::SavedSettings saved;
+    saved.toggleOverlays = {0x78, 0};
+    core.Start(saved);
+    core.HotkeysRegistered({});
+    core.OptionsLoaded();
+    shell.Take();
+    core.HotkeyChosen(1, 0x0076);  // F7
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey1=F7", "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], "");
+    core.HotkeyChosen(0, 0x0077);  // F8
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "options state"}));
+}
+
 // Both keys told at once: another program holds the show/hide key, and the
 // measure key is left out for its sake.
 TEST(AppKept, ATakenKeyAndAClashAreToldInOneMessage) {
