@@ -268,7 +268,8 @@ void AppCore::HotkeyChosen(int id, std::uint16_t word) {
         KeptChanged();
     }
     if (measureLeftOut_ && id == hotkey::kToggleOverlaysId && held &&
-        !settings::SameRegistration(kept, saved_.measureWind) && shell_.ChangeHotkey(hotkey::kMeasureWindId, saved_.measureWind)) {
+        !settings::SameRegistration(kept, saved_.measureWind) &&
+        shell_.ChangeHotkey(hotkey::kMeasureWindId, saved_.measureWind)) {
         measureLeftOut_ = false;
         hotkeyHeld_[hotkey::kMeasureWindId] = true;
         hotkeyNotes_[hotkey::kMeasureWindId].clear();

@@ -42,10 +42,10 @@ std::string OwnKeysClashMessage(const std::array<const char*, 2>& captions,
     const std::string& toggleKey = keyNames[kToggleOverlaysId];
     const std::string& measureKey = keyNames[kMeasureWindId];
     // Two names for one registration (the two Enter keys) are both shown.
-    const std::string keys = toggleKey == measureKey
-                                 ? toggle + "と" + measure + "に同じキー (" + toggleKey + ") が選ばれている"
-                                 : toggle + " (" + toggleKey + ") と" + measure + " (" + measureKey +
-                                       ") は同じキーとして登録される";
+    const std::string keys =
+        toggleKey == measureKey
+            ? toggle + "と" + measure + "に同じキー (" + toggleKey + ") が選ばれている"
+            : toggle + " (" + toggleKey + ") と" + measure + " (" + measureKey + ") は同じキーとして登録される";
     return keys + "ため、このキーは" + toggle + "に使います。\n・" + measure + ": " +
            kHotkeys[kMeasureWindId].lostFeature + "\nｵﾌﾟｼｮﾝの「" + measure + "」で別のキーを選んでください。";
 }

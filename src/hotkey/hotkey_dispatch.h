@@ -1,5 +1,6 @@
 // The two global hotkeys: which keys they are, what each id does, and what the
-// player is told when another program already holds one of the keys.
+// player is told when another program already holds one of the keys, or when
+// the player chose one key for both.
 #pragma once
 
 #include <array>

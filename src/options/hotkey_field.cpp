@@ -16,12 +16,9 @@ HotkeyFieldReading ReadHotkeyField(std::uint16_t word, bool modifierHeld) {
     return modifierHeld ? HotkeyFieldReading::Building : HotkeyFieldReading::Empty;
 }
 
-std::string HotkeyClashNote(int id) {
-    return std::string(kHotkeyLabels[id == 0 ? 1 : 0]) + kHotkeyClashNote;
-}
+std::string HotkeyClashNote(int id) { return std::string(kHotkeyLabels[id == 0 ? 1 : 0]) + kHotkeyClashNote; }
 
-std::optional<std::uint16_t> HotkeyFieldKeys::Pressed(std::uint8_t virtualKey, std::uint8_t modifiers,
-                                                      bool extended) {
+std::optional<std::uint16_t> HotkeyFieldKeys::Pressed(std::uint8_t virtualKey, std::uint8_t modifiers, bool extended) {
     modifiers &= kModifierFlags;
     const bool take = HookTakesKey(virtualKey, modifiers);
     taken_[virtualKey] = take;

@@ -1,7 +1,8 @@
 """Caps Lock and F9 as a player uses them with the game window focused: Caps
 Lock hides and shows the overlays, F9 measures the wind on the protractor and
 every row follows; posted hotkey messages with other ids; both keys released
-when Quib exits; a key another program holds is told once at start-up; a
+when Quib exits; a key another program holds is told once at start-up, and
+a settings file giving both hotkeys one key is told as Quib's own clash; a
 key chosen in the options dialog works at once and the old one is let go.
 
 Real key presses come from the X server (xdotool) while the game window has

@@ -1,10 +1,11 @@
 """What Quib keeps between runs, as a player meets it: the Pmax, a formula,
 an overlay's transparency and a chosen hotkey come back after a restart, an
-arrow key with its extended flag; a key another program holds is refused in
-the options dialog itself, and one it held at start and let go is Quib's
-once chosen again; a broken settings file is set aside and Quib starts from
-its start values, saying so once; a second quib.exe leaves the first one
-alone, in front; a Quib killed while it writes leaves a file that still
+arrow key with its extended flag; a key another program holds, or the other
+hotkey's key, is refused in the options dialog itself, and one another
+program held at start and let go is Quib's once chosen again; a modifier
+pressed and let go alone leaves the registered key in its field; a broken
+settings file is set aside and Quib starts from its start values, saying so
+once; a second quib.exe leaves the first one alone, in front; a Quib killed while it writes leaves a file that still
 loads; and the end of the Windows session keeps what a close keeps.
 
 Every start names its settings file (--settings), so the tests share none.

@@ -849,7 +849,8 @@ TEST(AppKept, BothKeysOnOneRegistrationLeaveTheMeasureKeyOutAndSaySo) {
         core.HotkeyChosen(0, 0x0077);  // F8
         EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "hotkey1=" + c.names[1], "options state"}));
         EXPECT_EQ(shell.optionsShown.hotkeyNotes, (std::array<std::string, 2>{"", ""}));
-        EXPECT_EQ(shell.optionsShown.hotkeys[1], static_cast<std::uint16_t>(c.measure.virtualKey | (c.measure.modifiers << 8)));
+        EXPECT_EQ(shell.optionsShown.hotkeys[1],
+                  static_cast<std::uint16_t>(c.measure.virtualKey | (c.measure.modifiers << 8)));
     }
 }
 

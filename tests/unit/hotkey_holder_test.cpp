@@ -94,7 +94,8 @@ TEST(HotkeyHolder, AChangeTakesTheNewKeyFirstAndTheMessageIdsMapBack) {
                 << messageId;
     }
     // Ids that are none of the two registrations stand for themselves.
-    for (const std::uint64_t other : {std::uint64_t{2}, std::uint64_t{3}, std::uint64_t{kSecond0}, std::uint64_t{1} << 32})
+    for (const std::uint64_t other :
+         {std::uint64_t{2}, std::uint64_t{3}, std::uint64_t{kSecond0}, std::uint64_t{1} << 32})
         EXPECT_EQ(holder.IdOfMessage(other), other);
 
     holder.ReleaseAll();
