@@ -44,10 +44,10 @@ std::string OwnKeysClashMessage(const std::array<const char*, 2>& captions,
     // Two names for one registration (the two Enter keys) are both shown.
     const std::string keys =
         toggleKey == measureKey
-            ? toggle + "と" + measure + "に同じキー (" + toggleKey + ") が選ばれている"
-            : toggle + " (" + toggleKey + ") と" + measure + " (" + measureKey + ") は同じキーとして登録される";
-    return keys + "ため、このキーは" + toggle + "に使います。\n・" + measure + ": " +
-           kHotkeys[kMeasureWindId].lostFeature + "\nｵﾌﾟｼｮﾝの「" + measure + "」で別のキーを選んでください。";
+            ? "「" + toggle + "」と「" + measure + "」に同じキー（" + toggleKey + "）が選ばれている"
+            : "「" + toggle + "」（" + toggleKey + "）と「" + measure + "」（" + measureKey + "）は同じキーとして登録される";
+    return keys + "ため、このキーは「" + toggle + "」だけに使います。\n・" + measure + "：" +
+           kHotkeys[kMeasureWindId].lostFeature + "\n\n「ｵﾌﾟｼｮﾝ」の「" + measure + "」で別のキーを選んでください。";
 }
 
 }  // namespace quib::hotkey

@@ -227,9 +227,9 @@ class HotkeyTest(quibtest.E2ETestCase):
                          message="the message about the two keys")
         statics = [c["text"] for c in self.driver.children(box["hwnd"]) if c["class"] == "Static" and c["text"]]
         self.assertEqual(len(statics), 1, statics)
-        self.assertIn("表示切替と風向測定に同じキー (F9)", statics[0])
-        self.assertIn("ｵﾌﾟｼｮﾝの「風向測定」で別のキーを選んでください。", statics[0])
-        self.assertNotIn("他のプログラム", statics[0])
+        self.assertIn("「表示切替」と「風向測定」に同じキー（F9）", statics[0])
+        self.assertIn("「ｵﾌﾟｼｮﾝ」の「風向測定」で別のキーを選んでください。", statics[0])
+        self.assertNotIn("プログラム", statics[0])
         self.driver.close_window(box["hwnd"])
 
         wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),

@@ -77,20 +77,21 @@ TEST(HotkeyTakenMessage, NamesEachTakenKeyAndWhatIsLost) {
 // which setting to change, and never blames another program.
 TEST(OwnKeysClashMessage, NamesBothRowsTheKeyAndTheSettingToChange) {
     const std::array<const char*, 2> captions{"表示切替", "風向測定"};
-    const std::string lost = std::string("・風向測定: ") + kHotkeys[1].lostFeature;
-    const std::string change = "ｵﾌﾟｼｮﾝの「風向測定」で別のキーを選んでください。";
+    const std::string lost = std::string("・風向測定：") + kHotkeys[1].lostFeature;
+    const std::string change = "「ｵﾌﾟｼｮﾝ」の「風向測定」で別のキーを選んでください。";
     struct Case {
         std::array<std::string, 2> names;
         std::string first;
     };
     const Case cases[] = {
-        {{"F9", "F9"}, "表示切替と風向測定に同じキー (F9) が選ばれているため、このキーは表示切替に使います。"},
+        {{"F9", "F9"}, "「表示切替」と「風向測定」に同じキー（F9）が選ばれているため、このキーは「表示切替」だけに使います。"},
         {{"NumEnter", "Enter"},
-         "表示切替 (NumEnter) と風向測定 (Enter) は同じキーとして登録されるため、このキーは表示切替に使います。"},
+         "「表示切替」（NumEnter）と「風向測定」（Enter）は同じキーとして登録されるため、このキーは「表示切替」だけに使います。"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OwnKeysClashMessage(captions, c.names), c.first + "\n" + lost + "\n" + change) << c.names[1];
-        EXPECT_EQ(OwnKeysClashMessage(captions, c.names).find("他のプログラム"), std::string::npos);
+        const std::string message = OwnKeysClashMessage(captions, c.names);
+        EXPECT_EQ(message, c.first + "\n" + lost + "\n\n" + change) << c.names[1];
+        EXPECT_EQ(message.find("プログラム"), std::string::npos);
     }
 }
 
