@@ -233,10 +233,11 @@ int OptionsDialog::RowOfBox(HWND box) const {
     return found == boxes_.end() || !box ? -1 : static_cast<int>(found - boxes_.begin());
 }
 
-// The field clears itself on some keys (Backspace, Space, a modifier let go
-// alone) without a change notice: after each keystroke it handled, and when
-// it is left, it is made to show the registered key again unless it holds
-// something else worth keeping.
+// A keystroke can leave the field empty (a modifier pressed and let go
+// alone), with or without a change notice: after each keystroke it handled
+// the field shows the registered key again unless a combination is being put
+// together, and when it is left, it shows the registered key whatever it
+// held.
 LRESULT CALLBACK OptionsDialog::HotkeyFieldProc(HWND field, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                                 DWORD_PTR dialog) {
     auto* self = reinterpret_cast<OptionsDialog*>(dialog);
