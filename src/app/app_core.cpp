@@ -26,16 +26,6 @@ auto& KeyOf(Saved& saved, int id) {
     return id == hotkey::kToggleOverlaysId ? saved.toggleOverlays : saved.measureWind;
 }
 
-// A hotkey control's word: the virtual key in the low byte, its flags above.
-std::uint16_t ControlWord(settings::Hotkey key) {
-    return static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
-}
-
-settings::Hotkey FromControlWord(std::uint16_t word) {
-    constexpr unsigned kKept = settings::kModShift | settings::kModCtrl | settings::kModAlt | settings::kModExt;
-    return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>((word >> 8) & kKept)};
-}
-
 // The other one of the two choosable ids.
 int OtherId(int id) { return id == hotkey::kToggleOverlaysId ? hotkey::kMeasureWindId : hotkey::kToggleOverlaysId; }
 
@@ -85,8 +75,8 @@ void AppCore::InitInputs() {
 
 // Both keys on one registration cannot work: the show/hide key keeps it, and
 // the measure key is left out until the player chooses another one.
-std::optional<settings::Hotkey> AppCore::HotkeyKey(int id) const {
-    if (id == hotkey::kMeasureWindId && settings::SameRegistration(saved_.toggleOverlays, saved_.measureWind))
+std::optional<keys::Hotkey> AppCore::HotkeyKey(int id) const {
+    if (id == hotkey::kMeasureWindId && keys::SameRegistration(saved_.toggleOverlays, saved_.measureWind))
         return std::nullopt;
     return KeyOf(saved_, id);
 }
@@ -95,7 +85,7 @@ std::optional<settings::Hotkey> AppCore::HotkeyKey(int id) const {
 void AppCore::ShowKeysInOptions() {
     for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
         const auto slot = static_cast<std::size_t>(id);
-        options_.hotkeys[slot] = ControlWord(KeyOf(saved_, id));
+        options_.hotkeys[slot] = keys::ControlWord(KeyOf(saved_, id));
         options_.hotkeyNotes[slot] = hotkeyNotes_[slot];
     }
 }
@@ -109,10 +99,10 @@ void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
     std::array<std::string, 2> names;
     const settings::SavedSettings start;
     for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
-        const settings::Hotkey key = KeyOf(saved_, id);
+        const keys::Hotkey key = KeyOf(saved_, id);
         names[static_cast<std::size_t>(id)] = key == KeyOf(start, id)
                                                   ? std::string(hotkey::kHotkeys[static_cast<std::size_t>(id)].keyName)
-                                                  : settings::HotkeyText(key);
+                                                  : keys::HotkeyText(key);
     }
     std::string message = hotkey::HotkeyTakenMessage(takenIds, names);
     if (!HotkeyKey(hotkey::kMeasureWindId)) {
@@ -246,21 +236,21 @@ void AppCore::SaveAtExit(std::optional<Point> corner, bool tellTrouble) {
 // the show/hide key's sake is registered once that key moves off it.
 void AppCore::HotkeyChosen(int id, std::uint16_t word) {
     if (!IsChoosableId(id)) return;
-    const settings::Hotkey key = FromControlWord(word);
+    const keys::Hotkey key = keys::FromControlWord(word);
     if (key.virtualKey == 0) return;
     const auto slot = static_cast<std::size_t>(id);
     std::string& note = hotkeyNotes_[slot];
     note.clear();
     bool& held = hotkeyHeld_[slot];
-    settings::Hotkey& kept = KeyOf(saved_, id);
+    keys::Hotkey& kept = KeyOf(saved_, id);
     if (ClashesWithOtherKey(id, key)) {
         note = options::HotkeyClashNote(id);
-    } else if (!held || !settings::SameRegistration(key, kept)) {
+    } else if (!held || !keys::SameRegistration(key, kept)) {
         if (shell_.ChangeHotkey(id, key)) {
             held = true;
             if (id == hotkey::kMeasureWindId) measureLeftOut_ = false;
         } else {
-            note = settings::HotkeyText(key) + " " + options::kHotkeyTakenNote;
+            note = keys::HotkeyText(key) + " " + options::kHotkeyTakenNote;
         }
     }
     if (note.empty() && key != kept) {
@@ -268,7 +258,7 @@ void AppCore::HotkeyChosen(int id, std::uint16_t word) {
         KeptChanged();
     }
     if (measureLeftOut_ && id == hotkey::kToggleOverlaysId && held &&
-        !settings::SameRegistration(kept, saved_.measureWind) &&
+        !keys::SameRegistration(kept, saved_.measureWind) &&
         shell_.ChangeHotkey(hotkey::kMeasureWindId, saved_.measureWind)) {
         measureLeftOut_ = false;
         hotkeyHeld_[hotkey::kMeasureWindId] = true;
@@ -282,10 +272,10 @@ void AppCore::HotkeyChosen(int id, std::uint16_t word) {
 // it for us, so the file never keeps one key for both; a row's own key
 // chosen again is no clash when the other row's same key is the one left
 // out.
-bool AppCore::ClashesWithOtherKey(int id, settings::Hotkey key) const {
+bool AppCore::ClashesWithOtherKey(int id, keys::Hotkey key) const {
     const int other = OtherId(id);
-    if (!settings::SameRegistration(key, KeyOf(saved_, other))) return false;
-    const bool ownKeyAgain = settings::SameRegistration(key, KeyOf(saved_, id));
+    if (!keys::SameRegistration(key, KeyOf(saved_, other))) return false;
+    const bool ownKeyAgain = keys::SameRegistration(key, KeyOf(saved_, id));
     return !ownKeyAgain || hotkeyHeld_[static_cast<std::size_t>(other)];
 }
 

@@ -18,6 +18,7 @@
 #include "options/options_rules.h"
 #include "overlay/follow_schedule.h"
 #include "settings/save_schedule.h"
+#include "keys/hotkey_key.h"
 #include "settings/settings_file.h"
 #include "settings/settings_notices.h"
 
@@ -37,7 +38,7 @@ public:
     void StartOverlays();
     // What the platform registers hotkey id 0 or 1 as at start; nothing for
     // the measure key when it is one registration with the show/hide key.
-    std::optional<settings::Hotkey> HotkeyKey(int id) const;
+    std::optional<keys::Hotkey> HotkeyKey(int id) const;
     // What reading the settings file came to, once the main window shows:
     // told to the player when it went wrong.
     void SettingsLoaded(const settings::LoadReport& report);
@@ -125,7 +126,7 @@ private:
     void Tell(const std::string& message);
     void SaveAtExit(std::optional<Point> corner, bool tellTrouble);
     void ShowKeysInOptions();
-    bool ClashesWithOtherKey(int id, settings::Hotkey key) const;
+    bool ClashesWithOtherKey(int id, keys::Hotkey key) const;
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
     void ApplyScrollEffect(const options::ScrollEffect& effect);

@@ -12,11 +12,10 @@
 
 namespace quib::hotkey {
 
+// Each id's start key is in keys/hotkey_key.h.
 struct HotkeyBinding {
     int id;                  // the id passed to the window system and back in the hotkey message
-    unsigned virtualKey;     // virtual-key code
-    unsigned modifiers;      // modifier flags; none for both keys
-    const char* keyName;     // as the player knows the key
+    const char* keyName;     // the start key as the player knows it
     const char* lostFeature; // what does not work while the key is taken
 };
 
@@ -27,8 +26,8 @@ inline constexpr int kMeasureWindId = 1;
 inline constexpr int kMeasureWindAltId = 2;
 
 inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
-    {kToggleOverlaysId, 20, 0, "Caps Lock", "補助図の表示／非表示を切り替えられません。"},
-    {kMeasureWindId, 120, 0, "F9", "マウスの位置から風向きを測定できません。"},
+    {kToggleOverlaysId, "Caps Lock", "補助図の表示／非表示を切り替えられません。"},
+    {kMeasureWindId, "F9", "マウスの位置から風向きを測定できません。"},
 }};
 
 enum class HotkeyAction {

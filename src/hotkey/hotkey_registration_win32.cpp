@@ -1,14 +1,13 @@
 #include "hotkey/hotkey_registration_win32.h"
 
-#include "hotkey/hotkey_dispatch.h"
+#include "keys/hotkey_key.h"
 
 namespace quib::hotkey {
 
-// The portable key table carries its own copies of Windows' numbers: checked
-// here against the real headers.
-static_assert(kHotkeys[0].virtualKey == VK_CAPITAL);
-static_assert(kHotkeys[1].virtualKey == VK_F9);
-static_assert(kHotkeys[0].modifiers == 0 && kHotkeys[1].modifiers == 0);
+// The portable start keys carry their own copies of Windows' numbers:
+// checked here against the real headers.
+static_assert(keys::kStartToggleOverlays.virtualKey == VK_CAPITAL && keys::kStartToggleOverlays.modifiers == 0);
+static_assert(keys::kStartMeasureWind.virtualKey == VK_F9 && keys::kStartMeasureWind.modifiers == 0);
 // The second message ids stay inside the range an application may use.
 static_assert(kSecondMessageId + 1 <= 0xBFFF);
 

@@ -1,13 +1,13 @@
 #include "options/hotkey_field.h"
 
+#include "keys/hotkey_key.h"
 #include "options/options_layout.h"
 #include "options/options_rules.h"
 
 namespace quib::options {
 namespace {
 
-constexpr std::uint8_t kModifierFlags = 0x07;  // Shift, Ctrl, Alt
-constexpr std::uint8_t kExtendedFlag = 0x08;
+constexpr std::uint8_t kModifierFlags = keys::kModShift | keys::kModCtrl | keys::kModAlt;
 
 }  // namespace
 
@@ -23,8 +23,8 @@ std::optional<std::uint16_t> HotkeyFieldKeys::Pressed(std::uint8_t virtualKey, s
     const bool take = HookTakesKey(virtualKey, modifiers);
     taken_[virtualKey] = take;
     if (!take) return std::nullopt;
-    if (extended) modifiers |= kExtendedFlag;  // named as the field names it
-    return static_cast<std::uint16_t>(virtualKey | (modifiers << 8));
+    if (extended) modifiers |= keys::kModExt;  // named as the field names it
+    return keys::ControlWord({virtualKey, modifiers});
 }
 
 bool HotkeyFieldKeys::Released(std::uint8_t virtualKey) {

@@ -64,8 +64,8 @@ public:
     int saveTimerMs = overlay::kNoTimer;
     bool hotkeyFree = true;
 
-    bool ChangeHotkey(int id, settings::Hotkey key) override {
-        log.push_back("hotkey" + std::to_string(id) + "=" + settings::HotkeyText(key) + (hotkeyFree ? "" : " taken"));
+    bool ChangeHotkey(int id, keys::Hotkey key) override {
+        log.push_back("hotkey" + std::to_string(id) + "=" + keys::HotkeyText(key) + (hotkeyFree ? "" : " taken"));
         return hotkeyFree;
     }
     settings::WriteResult writeResult = settings::WriteResult::Written;  // what every write comes to
@@ -410,7 +410,7 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     saved.overlayAdjusts[AdjustOf(kProtractor)].Alpha = 160;
     saved.overlayAdjusts[kGroupAdjust].Alpha = 40;
     saved.shownAlpha = {160, 40, 40, 40};
-    saved.toggleOverlays = {0x77, settings::kModCtrl};
+    saved.toggleOverlays = {0x77, keys::kModCtrl};
     core.Start(saved);
     core.StartOverlays();
 
@@ -422,7 +422,7 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     EXPECT_EQ(core.CurrentSettings().TomaFormula, 0);
     EXPECT_FALSE(core.CurrentSettings().AngleMode);
     EXPECT_TRUE(core.CurrentSettings().OverlayOn);  // never kept
-    EXPECT_EQ(core.HotkeyKey(0), (settings::Hotkey{0x77, settings::kModCtrl}));
+    EXPECT_EQ(core.HotkeyKey(0), (keys::Hotkey{0x77, keys::kModCtrl}));
     EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0277);
     EXPECT_EQ(shell.rows, calc::PlaceholderRows());
 }
@@ -502,7 +502,7 @@ TEST(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
     EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x77);
     EXPECT_EQ(shell.optionsShown.hotkeyNotes[0], "");
     ASSERT_EQ(shell.written.size(), 1u);
-    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x77, 0}));
+    EXPECT_EQ(shell.written.back().toggleOverlays, (keys::Hotkey{0x77, 0}));
 
     const int taken[] = {0};
     core.HotkeysRegistered(taken);  // told by the name the player chose
@@ -789,12 +789,12 @@ TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
     core.OptionsLoaded();
     shell.Take();
 
-    constexpr std::uint8_t kCtrlExt = settings::kModCtrl | settings::kModExt;
+    constexpr std::uint8_t kCtrlExt = keys::kModCtrl | keys::kModExt;
     core.HotkeyChosen(0, 0x0A25);  // Ctrl+Left
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=Ctrl+Left", "options state"}));
     EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x0A25);
     ASSERT_EQ(shell.written.size(), 1u);
-    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x25, kCtrlExt}));
+    EXPECT_EQ(shell.written.back().toggleOverlays, (keys::Hotkey{0x25, kCtrlExt}));
     EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0A25);
 
     shell.now += 1000;
@@ -802,7 +802,7 @@ TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state"}));
     EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x0225);
     ASSERT_EQ(shell.written.size(), 2u);
-    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x25, settings::kModCtrl}));
+    EXPECT_EQ(shell.written.back().toggleOverlays, (keys::Hotkey{0x25, keys::kModCtrl}));
 }
 
 
@@ -812,14 +812,14 @@ TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
 // show/hide key moves off the key the measure key is registered.
 TEST(AppKept, BothKeysOnOneRegistrationLeaveTheMeasureKeyOutAndSaySo) {
     struct Case {
-        settings::Hotkey toggle;
-        settings::Hotkey measure;
+        keys::Hotkey toggle;
+        keys::Hotkey measure;
         std::array<std::string, 2> names;
     };
     const Case cases[] = {
         {{0x78, 0}, {0x78, 0}, {"F9", "F9"}},
-        {{0x0D, settings::kModExt}, {0x0D, 0}, {"NumEnter", "Enter"}},
-        {{0x25, settings::kModCtrl | settings::kModExt}, {0x25, settings::kModCtrl}, {"Ctrl+Left", "Ctrl+NumLeft"}},
+        {{0x0D, keys::kModExt}, {0x0D, 0}, {"NumEnter", "Enter"}},
+        {{0x25, keys::kModCtrl | keys::kModExt}, {0x25, keys::kModCtrl}, {"Ctrl+Left", "Ctrl+NumLeft"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names[0]);

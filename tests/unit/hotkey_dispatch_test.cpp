@@ -39,13 +39,10 @@ TEST(HotkeyDispatch, CapsLockTogglesOnOffOn) {
     EXPECT_TRUE(s.OverlayOn);
 }
 
-TEST(HotkeyTable, CapsLockAndF9WithoutModifiers) {
+TEST(HotkeyTable, OneRowForEachIdInOrder) {
     ASSERT_EQ(kHotkeys.size(), 2u);
-    EXPECT_EQ(kHotkeys[0].id, 0);
-    EXPECT_EQ(kHotkeys[0].virtualKey, 20u);
-    EXPECT_EQ(kHotkeys[1].id, 1);
-    EXPECT_EQ(kHotkeys[1].virtualKey, 120u);
-    for (const HotkeyBinding& b : kHotkeys) EXPECT_EQ(b.modifiers, 0u);
+    EXPECT_EQ(kHotkeys[0].id, kToggleOverlaysId);
+    EXPECT_EQ(kHotkeys[1].id, kMeasureWindId);
 }
 
 TEST(HotkeyTakenMessage, NamesEachTakenKeyAndWhatIsLost) {
