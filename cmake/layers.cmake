@@ -4,9 +4,11 @@
 #   base      settings, geometry, version, text, twips, pictures
 #   calc      the shot arithmetic                        -> base
 #   overlay   placement, pictures, following the game    -> base
-#   settings  what is kept between runs and its file     -> base
-#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay
-#   options, about                                      -> base, calc
+#   keys      a hotkey: its key, names, start keys and packing -> base
+#   settings  what is kept between runs and its file     -> base, keys
+#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay, keys
+#   options   the options dialog's rules                 -> base, calc, keys
+#   about     the About box's texts and pictures         -> base, calc
 #   app       the application core: every decision       -> all of the above
 #   win32     small Win32 helpers                        -> base
 #   *_win32   each subsystem's windows                  -> that subsystem, win32

@@ -22,8 +22,13 @@ namespace {
 constexpr const char* kNoMainWindow = "Quib のメインウィンドウを作成できませんでした。";
 
 // The one conversion from a kept key to what RegisterHotKey takes.
-hotkey::HotkeyBindingKey Binding(settings::Hotkey key) {
-    return {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
+hotkey::HotkeyBindingKey Binding(keys::Hotkey key) {
+    return {key.virtualKey, keys::RegisterHotKeyModifiers(key.modifiers)};
+}
+
+std::optional<hotkey::HotkeyBindingKey> Binding(std::optional<keys::Hotkey> key) {
+    if (!key) return std::nullopt;
+    return Binding(*key);
 }
 
 // The guide the package puts beside quib.exe.
@@ -323,7 +328,7 @@ void Application::TellPlayer(std::string_view message) {
     win32::MessageBoxOver(main_ ? main_->Handle() : nullptr, message, kAppTitle, MB_OK | MB_ICONWARNING | MB_TOPMOST);
 }
 
-bool Application::ChangeHotkey(int id, settings::Hotkey key) {
+bool Application::ChangeHotkey(int id, keys::Hotkey key) {
     return hotkeys_ && hotkeys_->Change(id, Binding(key));
 }
 

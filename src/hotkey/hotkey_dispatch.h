@@ -1,5 +1,6 @@
 // The two global hotkeys: which keys they are, what each id does, and what the
-// player is told when another program already holds one of the keys.
+// player is told when another program already holds one of the keys, or when
+// the player chose one key for both.
 #pragma once
 
 #include <array>
@@ -11,11 +12,10 @@
 
 namespace quib::hotkey {
 
+// Each id's start key is in keys/hotkey_key.h.
 struct HotkeyBinding {
     int id;                  // the id passed to the window system and back in the hotkey message
-    unsigned virtualKey;     // virtual-key code
-    unsigned modifiers;      // modifier flags; none for both keys
-    const char* keyName;     // as the player knows the key
+    const char* keyName;     // the start key as the player knows it
     const char* lostFeature; // what does not work while the key is taken
 };
 
@@ -26,8 +26,8 @@ inline constexpr int kMeasureWindId = 1;
 inline constexpr int kMeasureWindAltId = 2;
 
 inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
-    {kToggleOverlaysId, 20, 0, "Caps Lock", "補助図の表示／非表示を切り替えられません。"},
-    {kMeasureWindId, 120, 0, "F9", "マウスの位置から風向きを測定できません。"},
+    {kToggleOverlaysId, "Caps Lock", "補助図の表示／非表示を切り替えられません。"},
+    {kMeasureWindId, "F9", "マウスの位置から風向きを測定できません。"},
 }};
 
 enum class HotkeyAction {
@@ -45,5 +45,12 @@ HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings);
 // registration succeeded. Ids outside the table are ignored.
 // keyNames, when given, names the keys the player chose instead (by id).
 std::string HotkeyTakenMessage(std::span<const int> takenIds, std::span<const std::string> keyNames = {});
+
+// The start-up message when the two keys the player chose are one
+// registration: the show/hide key keeps it and the measure key is not
+// registered. captions: the options dialog's rows that choose the keys;
+// keyNames: the keys as the player chose them (both by id).
+std::string OwnKeysClashMessage(const std::array<const char*, 2>& captions,
+                                const std::array<std::string, 2>& keyNames);
 
 }  // namespace quib::hotkey

@@ -113,6 +113,10 @@ inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyNotePos{{
 // Shown under a row whose chosen key another program holds; the key that
 // works stays the one shown in the field.
 inline constexpr const char* kHotkeyTakenNote = "は使用中です";
+// Shown under a row whose chosen key is the other row's key (after the other
+// row's caption); the field keeps the key it had. Short enough for the note's
+// width.
+inline constexpr const char* kHotkeyClashNote = "と重複";
 
 // Keeps the main window above every other window, the overlays included.
 inline constexpr const char* kTopmostCaption = "常に手前に表示";

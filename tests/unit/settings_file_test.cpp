@@ -8,7 +8,6 @@
 
 #include "base/utf16.h"
 #include "calc/shot_inputs.h"
-#include "hotkey/hotkey_dispatch.h"
 #include "settings/settings_file.h"
 
 namespace quib::settings {
@@ -83,12 +82,6 @@ TEST(SettingsFile, StartValuesAreTheProgramsOwn) {
     EXPECT_EQ(start.pmaxText, calc::kStartInputTexts[6]);
     EXPECT_EQ(start.windowPosition, std::nullopt);
     EXPECT_FALSE(start.topmost);
-    const Hotkey startKeys[] = {start.toggleOverlays, start.measureWind};
-    for (const hotkey::HotkeyBinding& binding : hotkey::kHotkeys) {
-        const Hotkey key = startKeys[binding.id];
-        EXPECT_EQ(key.virtualKey, binding.virtualKey) << binding.keyName;
-        EXPECT_EQ(RegisterHotKeyModifiers(key.modifiers), binding.modifiers) << binding.keyName;
-    }
 }
 
 TEST(SettingsFile, KeptPartOfTheProcessSettingsGoesBothWaysAndTheRestStays) {
