@@ -5,9 +5,11 @@
 #   text      every text a player reads, by language     -> base
 #   calc      the shot arithmetic                        -> base
 #   overlay   placement, pictures, following the game    -> base
-#   settings  what is kept between runs and its file     -> base, text
-#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay, text
-#   options, about                                      -> base, calc, text
+#   keys      a hotkey: its key, names, start keys and packing -> base
+#   settings  what is kept between runs and its file     -> base, keys, text
+#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay, keys, text
+#   options   the options dialog's rules                 -> base, calc, keys, text
+#   about     the About box's texts and pictures         -> base, calc, text
 #   app       the application core: every decision       -> all of the above
 #   win32     small Win32 helpers                        -> base
 #   *_win32   each subsystem's windows                  -> that subsystem, win32

@@ -10,6 +10,7 @@
 #include "calc/shot_inputs.h"
 #include "hotkey/hotkey_dispatch.h"
 #include "hotkey/wind_measure.h"
+#include "options/hotkey_field.h"
 #include "overlay/placement.h"
 
 namespace quib::app {
@@ -25,22 +26,8 @@ auto& KeyOf(Saved& saved, int id) {
     return id == hotkey::kToggleOverlaysId ? saved.toggleOverlays : saved.measureWind;
 }
 
-// A hotkey control's word: the virtual key in the low byte, its flags above.
-std::uint16_t ControlWord(settings::Hotkey key) {
-    return static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
-}
-
-settings::Hotkey FromControlWord(std::uint16_t word) {
-    constexpr unsigned kKept = settings::kModShift | settings::kModCtrl | settings::kModAlt | settings::kModExt;
-    return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>((word >> 8) & kKept)};
-}
-
-// The window system registers a key without its extended flag: an arrow key
-// and its twin on the keypad are one registration.
-bool SameRegistration(settings::Hotkey a, settings::Hotkey b) {
-    return a.virtualKey == b.virtualKey && settings::RegisterHotKeyModifiers(a.modifiers) ==
-                                               settings::RegisterHotKeyModifiers(b.modifiers);
-}
+// The other one of the two choosable ids.
+int OtherId(int id) { return id == hotkey::kToggleOverlaysId ? hotkey::kMeasureWindId : hotkey::kToggleOverlaysId; }
 
 }  // namespace
 
@@ -87,30 +74,46 @@ void AppCore::InitInputs() {
     shell_.ShowRows(calc::PlaceholderRows());
 }
 
-settings::Hotkey AppCore::HotkeyKey(int id) const {
+// Both keys on one registration cannot work: the show/hide key keeps it, and
+// the measure key is left out until the player chooses another one.
+std::optional<keys::Hotkey> AppCore::HotkeyKey(int id) const {
+    if (id == hotkey::kMeasureWindId && keys::SameRegistration(saved_.toggleOverlays, saved_.measureWind))
+        return std::nullopt;
     return KeyOf(saved_, id);
 }
 
 // The hotkey fields show the keys as a hotkey control holds them.
 void AppCore::ShowKeysInOptions() {
-    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId})
-        options_.hotkeys[static_cast<std::size_t>(id)] = ControlWord(HotkeyKey(id));
+    for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
+        const auto slot = static_cast<std::size_t>(id);
+        options_.hotkeys[slot] = keys::ControlWord(KeyOf(saved_, id));
+        options_.hotkeyNotes[slot] = HotkeyNote(id);
+    }
 }
 
 // The keys are named as the player chose them; the start keys by the names
-// the players know.
+// the players know. The measure key left out for the show/hide key's sake is
+// told as such, not as another program's.
 void AppCore::HotkeysRegistered(std::span<const int> takenIds) {
     for (int id : takenIds)
         if (IsChoosableId(id)) hotkeyHeld_[static_cast<std::size_t>(id)] = false;
-    std::vector<std::string> names;
+    std::array<std::string, 2> names;
     const settings::SavedSettings start;
     for (int id : {hotkey::kToggleOverlaysId, hotkey::kMeasureWindId}) {
-        const settings::Hotkey key = HotkeyKey(id);
-        names.push_back(key == KeyOf(start, id)
-                            ? std::string(hotkey::kHotkeys[static_cast<std::size_t>(id)].keyName)
-                            : settings::HotkeyText(key));
+        const keys::Hotkey key = KeyOf(saved_, id);
+        names[static_cast<std::size_t>(id)] = key == KeyOf(start, id)
+                                                  ? std::string(hotkey::kHotkeys[static_cast<std::size_t>(id)].keyName)
+                                                  : keys::HotkeyText(key);
     }
-    const std::string message = hotkey::HotkeyTakenMessage(Speaks(), takenIds, names);
+    std::string message = hotkey::HotkeyTakenMessage(Speaks(), takenIds, names);
+    if (!HotkeyKey(hotkey::kMeasureWindId)) {
+        hotkeyHeld_[hotkey::kMeasureWindId] = false;
+        measureLeftOut_ = true;
+        clashNotes_[hotkey::kMeasureWindId] = true;
+        ShowKeysInOptions();
+        if (!message.empty()) message += "\n\n";
+        message += hotkey::OwnKeysClashMessage(Speaks(), options::kHotkeyLabels, names);
+    }
     if (!message.empty()) shell_.TellPlayer(message);
 }
 
@@ -225,42 +228,57 @@ void AppCore::SaveAtExit(std::optional<Point> corner, bool tellTrouble) {
         Tell(settings::CannotSaveAtExitMessage(Speaks(), settingsPath_));
 }
 
-// A key being put together (a modifier alone) is no key yet. Another
-// program's key is refused with a note under the field, and the field shows
-// the key that still works. The key kept is registered again when the
-// window system does not hold it for us (another program had it at start);
-// one that only differs from it by the extended flag is the same
-// registration and is only kept.
+// A key being put together (a modifier alone) is no key yet. The other
+// row's key, or another program's, is refused with a note under the field,
+// and the field shows the key that still works. The key kept is registered
+// again when the window system does not hold it for us (another program had
+// it at start); one that only differs from it by the extended flag is the
+// same registration and is only kept. A measure key left out at start for
+// the show/hide key's sake is registered once that key moves off it.
 void AppCore::HotkeyChosen(int id, std::uint16_t word) {
     if (!IsChoosableId(id)) return;
-    const settings::Hotkey key = FromControlWord(word);
+    const keys::Hotkey key = keys::FromControlWord(word);
     if (key.virtualKey == 0) return;
-    std::optional<settings::Hotkey>& refused = refusedKeys_[static_cast<std::size_t>(id)];
+    const auto slot = static_cast<std::size_t>(id);
+    std::optional<keys::Hotkey>& refused = refusedKeys_[slot];
     refused.reset();
-    bool& held = hotkeyHeld_[static_cast<std::size_t>(id)];
-    settings::Hotkey& kept = KeyOf(saved_, id);
-    if (!held || !SameRegistration(key, kept)) {
-        if (shell_.ChangeHotkey(id, key))
+    clashNotes_[slot] = false;
+    bool& held = hotkeyHeld_[slot];
+    keys::Hotkey& kept = KeyOf(saved_, id);
+    if (ClashesWithOtherKey(id, key)) {
+        clashNotes_[slot] = true;
+    } else if (!held || !keys::SameRegistration(key, kept)) {
+        if (shell_.ChangeHotkey(id, key)) {
             held = true;
-        else
+            if (id == hotkey::kMeasureWindId) measureLeftOut_ = false;
+        } else {
             refused = key;
+        }
     }
-    if (!refused && key != kept) {
+    if (!refused && !clashNotes_[slot] && key != kept) {
         kept = key;
         KeptChanged();
     }
+    if (measureLeftOut_ && id == hotkey::kToggleOverlaysId && held &&
+        !keys::SameRegistration(kept, saved_.measureWind) &&
+        shell_.ChangeHotkey(hotkey::kMeasureWindId, saved_.measureWind)) {
+        measureLeftOut_ = false;
+        hotkeyHeld_[hotkey::kMeasureWindId] = true;
+        clashNotes_[hotkey::kMeasureWindId] = false;
+        refusedKeys_[hotkey::kMeasureWindId].reset();
+    }
     ShowKeysInOptions();
-    WriteHotkeyNotes();
     shell_.ShowOptions(options_);
 }
 
-void AppCore::WriteHotkeyNotes() {
-    for (std::size_t id = 0; id < refusedKeys_.size(); ++id) {
-        options_.hotkeyNotes[id] =
-            refusedKeys_[id] ? text::Fill(text::Say(Speaks(), options::kHotkeyTakenNote),
-                                          {settings::HotkeyText(*refusedKeys_[id])})
-                             : std::string();
-    }
+// What the note under hotkey field id says, in the language spoken: why the
+// key chosen last was refused, or nothing.
+std::string AppCore::HotkeyNote(int id) const {
+    const auto slot = static_cast<std::size_t>(id);
+    if (clashNotes_[slot]) return options::HotkeyClashNote(Speaks(), id);
+    if (refusedKeys_[slot])
+        return text::Fill(text::Say(Speaks(), options::kHotkeyTakenNote), {keys::HotkeyText(*refusedKeys_[slot])});
+    return {};
 }
 
 const text::Language& AppCore::SpeaksWith(const settings::SavedSettings& saved) const {
@@ -278,11 +296,22 @@ void AppCore::LanguageChosen(int index) {
         saved_.language = code;
         KeptChanged();
         if (&Speaks() != &before) {
-            WriteHotkeyNotes();
+            ShowKeysInOptions();
             shell_.ShowLanguage(Speaks());
         }
     }
     shell_.ShowOptions(options_);
+}
+
+// The other row's key is refused even while the window system does not hold
+// it for us, so the file never keeps one key for both; a row's own key
+// chosen again is no clash when the other row's same key is the one left
+// out.
+bool AppCore::ClashesWithOtherKey(int id, keys::Hotkey key) const {
+    const int other = OtherId(id);
+    if (!keys::SameRegistration(key, KeyOf(saved_, other))) return false;
+    const bool ownKeyAgain = keys::SameRegistration(key, KeyOf(saved_, id));
+    return !ownKeyAgain || hotkeyHeld_[static_cast<std::size_t>(other)];
 }
 
 void AppCore::SetBox(int textNumber, std::string text) {

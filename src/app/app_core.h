@@ -18,6 +18,7 @@
 #include "options/options_rules.h"
 #include "overlay/follow_schedule.h"
 #include "settings/save_schedule.h"
+#include "keys/hotkey_key.h"
 #include "settings/settings_file.h"
 #include "settings/settings_notices.h"
 #include "text/texts.h"
@@ -38,14 +39,16 @@ public:
     // Then, once the overlay windows can be made: the overlays styled and
     // placed over the game window.
     void StartOverlays();
-    // What the platform registers hotkey id 0 or 1 as.
-    settings::Hotkey HotkeyKey(int id) const;
+    // What the platform registers hotkey id 0 or 1 as at start; nothing for
+    // the measure key when it is one registration with the show/hide key.
+    std::optional<keys::Hotkey> HotkeyKey(int id) const;
     // What reading the settings file came to, once the main window shows:
     // told to the player when it went wrong.
     void SettingsLoaded(const settings::LoadReport& report);
-    // After the hotkeys were registered: the ids another program holds are
-    // told to the player once, and choosing such a key again in the options
-    // tries it again.
+    // After the hotkeys were registered: the ids another program holds, and a
+    // measure key left out because it is the show/hide key, are told to the
+    // player once, and choosing such a key again in the options tries it
+    // again.
     void HotkeysRegistered(std::span<const int> takenIds);
 
     // The player changed Text1..Text7. Text1..Text6 recalculate; Pmax takes
@@ -133,7 +136,8 @@ private:
     void Tell(const std::string& message);
     void SaveAtExit(std::optional<Point> corner, bool tellTrouble);
     void ShowKeysInOptions();
-    void WriteHotkeyNotes();
+    bool ClashesWithOtherKey(int id, keys::Hotkey key) const;
+    std::string HotkeyNote(int id) const;
     void Apply(const overlay::FollowStep& step);
     void Toggle(Form form);
     void ApplyScrollEffect(const options::ScrollEffect& effect);
@@ -154,11 +158,15 @@ private:
     // Whether the window system holds each hotkey for us; a key another
     // program held at start is not ours until it is chosen again.
     std::array<bool, 2> hotkeyHeld_{true, true};
+    // The measure key was not registered at start: it was the show/hide key.
+    bool measureLeftOut_ = false;
+    // Why the key chosen last under each hotkey field was refused: it is
+    // the other row's key, or another program holds it (told in the notes).
+    std::array<bool, 2> clashNotes_{};
     bool overlaysUp_ = false;  // the overlays were last placed, not hidden
     std::array<bool, 2> formsHiddenWithMain_{};  // Form::Options, Form::About
     std::uint16_t windowsLanguage_;
-    // The key last refused under each hotkey field, told in its note.
-    std::array<std::optional<settings::Hotkey>, 2> refusedKeys_{};
+    std::array<std::optional<keys::Hotkey>, 2> refusedKeys_{};
 };
 
 // The text kept for a Pmax box's text, which reads as the same number: as

@@ -20,8 +20,13 @@ namespace quib {
 namespace {
 
 // The one conversion from a kept key to what RegisterHotKey takes.
-hotkey::HotkeyBindingKey Binding(settings::Hotkey key) {
-    return {key.virtualKey, settings::RegisterHotKeyModifiers(key.modifiers)};
+hotkey::HotkeyBindingKey Binding(keys::Hotkey key) {
+    return {key.virtualKey, keys::RegisterHotKeyModifiers(key.modifiers)};
+}
+
+std::optional<hotkey::HotkeyBindingKey> Binding(std::optional<keys::Hotkey> key) {
+    if (!key) return std::nullopt;
+    return Binding(*key);
 }
 
 // To the top of the topmost band, above the overlays raised before.
@@ -326,7 +331,7 @@ void Application::TellPlayer(std::string_view message) {
     win32::MessageBoxOver(main_ ? main_->Handle() : nullptr, message, kAppTitle, MB_OK | MB_ICONWARNING | MB_TOPMOST);
 }
 
-bool Application::ChangeHotkey(int id, settings::Hotkey key) {
+bool Application::ChangeHotkey(int id, keys::Hotkey key) {
     return hotkeys_ && hotkeys_->Change(id, Binding(key));
 }
 

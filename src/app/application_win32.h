@@ -123,7 +123,7 @@ private:
     void SetFormShown(app::Form form, bool shown) override;
     void ShowOptions(const options::OptionsDialogState& state) override;
     void TellPlayer(std::string_view message) override;
-    bool ChangeHotkey(int id, settings::Hotkey key) override;
+    bool ChangeHotkey(int id, keys::Hotkey key) override;
     settings::WriteResult WriteSettings(const settings::SavedSettings& saved) override;
     void SetSaveTimer(int delayMs) override;
 

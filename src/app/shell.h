@@ -11,6 +11,7 @@
 #include "base/settings.h"
 #include "calc/result_rows.h"
 #include "options/options_rules.h"
+#include "keys/hotkey_key.h"
 #include "settings/settings_file.h"
 #include "settings/settings_notices.h"
 #include "overlay/follow_schedule.h"
@@ -89,7 +90,7 @@ public:
 
     // Moves hotkey id to the key. False when another program holds it; the
     // old key stays registered then.
-    virtual bool ChangeHotkey(int id, settings::Hotkey key) = 0;
+    virtual bool ChangeHotkey(int id, keys::Hotkey key) = 0;
     // Writes the kept settings to the settings file.
     virtual settings::WriteResult WriteSettings(const settings::SavedSettings& saved) = 0;
     // The save timer fires once, delayMs from now (overlay::kNoTimer: never).

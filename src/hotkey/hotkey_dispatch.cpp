@@ -35,4 +35,18 @@ std::string HotkeyTakenMessage(const text::Language& language, std::span<const i
     return text::Fill(text::Say(language, text::Id::HotkeysTaken), {lines});
 }
 
+std::string OwnKeysClashMessage(const text::Language& language, const std::array<text::Id, 2>& captions,
+                                const std::array<std::string, 2>& keyNames) {
+    const std::string_view toggle = text::Say(language, captions[kToggleOverlaysId]);
+    const std::string_view measure = text::Say(language, captions[kMeasureWindId]);
+    const std::string& toggleKey = keyNames[kToggleOverlaysId];
+    const std::string& measureKey = keyNames[kMeasureWindId];
+    const std::string_view lost = text::Say(language, kHotkeys[kMeasureWindId].lostFeature);
+    // Two names for one registration (the two Enter keys) are both shown.
+    if (toggleKey == measureKey)
+        return text::Fill(text::Say(language, text::Id::OwnKeysSameKey), {toggle, measure, toggleKey, lost});
+    return text::Fill(text::Say(language, text::Id::OwnKeysOneRegistration),
+                      {toggle, measure, toggleKey, measureKey, lost});
+}
+
 }  // namespace quib::hotkey

@@ -1,5 +1,6 @@
 // The two global hotkeys: which keys they are, what each id does, and what the
-// player is told when another program already holds one of the keys.
+// player is told when another program already holds one of the keys, or when
+// the player chose one key for both.
 #pragma once
 
 #include <array>
@@ -12,11 +13,10 @@
 
 namespace quib::hotkey {
 
+// Each id's start key is in keys/hotkey_key.h.
 struct HotkeyBinding {
     int id;                  // the id passed to the window system and back in the hotkey message
-    unsigned virtualKey;     // virtual-key code
-    unsigned modifiers;      // modifier flags; none for both keys
-    const char* keyName;     // as the player knows the key
+    const char* keyName;     // the start key as the player knows it
     text::Id lostFeature;    // what does not work while the key is taken
 };
 
@@ -27,8 +27,8 @@ inline constexpr int kMeasureWindId = 1;
 inline constexpr int kMeasureWindAltId = 2;
 
 inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
-    {kToggleOverlaysId, 20, 0, "Caps Lock", text::Id::HotkeyLostToggle},
-    {kMeasureWindId, 120, 0, "F9", text::Id::HotkeyLostMeasure},
+    {kToggleOverlaysId, "Caps Lock", text::Id::HotkeyLostToggle},
+    {kMeasureWindId, "F9", text::Id::HotkeyLostMeasure},
 }};
 
 enum class HotkeyAction {
@@ -47,5 +47,12 @@ HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings);
 // keyNames, when given, names the keys the player chose instead (by id).
 std::string HotkeyTakenMessage(const text::Language& language, std::span<const int> takenIds,
                                std::span<const std::string> keyNames = {});
+
+// The start-up message when the two keys the player chose are one
+// registration: the show/hide key keeps it and the measure key is not
+// registered. captions: the options dialog's rows that choose the keys;
+// keyNames: the keys as the player chose them (both by id).
+std::string OwnKeysClashMessage(const text::Language& language, const std::array<text::Id, 2>& captions,
+                                const std::array<std::string, 2>& keyNames);
 
 }  // namespace quib::hotkey

@@ -6,20 +6,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "hotkey/hotkey_holder.h"
 
 namespace quib::hotkey {
 
-// A key as RegisterHotKey takes it: virtual key and MOD_ flags.
-struct HotkeyBindingKey {
-    UINT virtualKey = 0;
-    UINT modifiers = 0;
-};
-
-class HotkeyRegistration {
+class HotkeyRegistration final : private HotkeySystem {
 public:
-    // Registers id 0 and id 1 as the given keys.
-    HotkeyRegistration(HWND owner, const std::array<HotkeyBindingKey, 2>& keys);
+    // Registers id 0 and id 1 as the given keys; an id without a key is not
+    // registered.
+    HotkeyRegistration(HWND owner, const std::array<std::optional<HotkeyBindingKey>, 2>& keys);
     ~HotkeyRegistration();
     HotkeyRegistration(const HotkeyRegistration&) = delete;
     HotkeyRegistration& operator=(const HotkeyRegistration&) = delete;
@@ -27,21 +25,18 @@ public:
     // Ids of the keys another program already held at start-up.
     const std::vector<int>& TakenIds() const { return taken_; }
 
-    // Moves the id to another key, or registers it again when another
-    // program held its key at start. The new key is taken first, under the
-    // id's other message id, and the old key let go only then: when another
-    // program holds the new key the old one stays registered and nothing
-    // changes (false), and there is no moment without a key.
-    bool Change(int id, HotkeyBindingKey key);
+    // See HotkeyHolder::Change.
+    bool Change(int id, HotkeyBindingKey key) { return holder_.Change(id, key); }
 
-    // The hotkey id a WM_HOTKEY's message id stands for: id 0 and 1 come
-    // under one of two message ids each; every other id is itself.
-    std::uint64_t IdOfMessage(std::uint64_t messageId) const;
+    // See HotkeyHolder::IdOfMessage.
+    std::uint64_t IdOfMessage(std::uint64_t messageId) const { return holder_.IdOfMessage(messageId); }
 
 private:
+    bool Register(int messageId, HotkeyBindingKey key) override;
+    void Unregister(int messageId) override;
+
     HWND owner_;
-    std::array<bool, 2> registered_{};
-    std::array<int, 2> messageId_{0, 1};  // what each id is registered under
+    HotkeyHolder holder_{*this};
     std::vector<int> taken_;
 };
 

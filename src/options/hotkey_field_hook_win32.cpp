@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include "options/options_rules.h"
-
 namespace quib::options {
 namespace {
 
@@ -21,7 +19,7 @@ bool HotkeyFieldHook::Install(HWND target, int fieldId) {
     if (!hook_) return false;
     target_ = target;
     fieldId_ = fieldId;
-    taken_.reset();
+    keys_.Reset();
     g_active = this;
     return true;
 }
@@ -44,21 +42,15 @@ LRESULT CALLBACK HotkeyFieldHook::KeyboardProc(int code, WPARAM wParam, LPARAM l
 bool HotkeyFieldHook::Handle(WPARAM message, const KBDLLHOOKSTRUCT& key) {
     if (key.vkCode > 0xFF) return false;
     const auto virtualKey = static_cast<std::uint8_t>(key.vkCode);
-    if (message == WM_KEYUP || message == WM_SYSKEYUP) {
-        const bool wasTaken = taken_[virtualKey];
-        taken_[virtualKey] = false;
-        return wasTaken;
-    }
+    if (message == WM_KEYUP || message == WM_SYSKEYUP) return keys_.Released(virtualKey);
     if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN) return false;
     std::uint8_t modifiers = 0;
     if (Down(VK_SHIFT)) modifiers |= HOTKEYF_SHIFT;
     if (Down(VK_CONTROL)) modifiers |= HOTKEYF_CONTROL;
     if (Down(VK_MENU)) modifiers |= HOTKEYF_ALT;
-    if (!HookTakesKey(virtualKey, modifiers)) return false;
-    if (key.flags & LLKHF_EXTENDED) modifiers |= HOTKEYF_EXT;  // named as the field names it
-    taken_[virtualKey] = true;
-    ::PostMessageW(target_, kKeyTakenMessage, static_cast<WPARAM>(fieldId_),
-                   static_cast<LPARAM>(virtualKey | (modifiers << 8)));
+    const std::optional<std::uint16_t> word = keys_.Pressed(virtualKey, modifiers, (key.flags & LLKHF_EXTENDED) != 0);
+    if (!word) return false;
+    ::PostMessageW(target_, kKeyTakenMessage, static_cast<WPARAM>(fieldId_), static_cast<LPARAM>(*word));
     return true;
 }
 

@@ -8,8 +8,9 @@
 
 #include <windows.h>
 
-#include <bitset>
 #include <cstdint>
+
+#include "options/hotkey_field.h"
 
 namespace quib::options {
 
@@ -37,7 +38,7 @@ private:
     HHOOK hook_ = nullptr;
     HWND target_ = nullptr;
     int fieldId_ = 0;
-    std::bitset<256> taken_;  // keys whose release is taken too
+    HotkeyFieldKeys keys_;
 };
 
 }  // namespace quib::options

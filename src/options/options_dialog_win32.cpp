@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "options/hotkey_field.h"
 #include "options/options_tips.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
@@ -36,6 +37,12 @@ constexpr text::Id kAboutButtonCaption = text::Id::OptionsAboutButton;
 // Room for any number a row takes, with blanks and a sign.
 constexpr int kTypedTextLimit = 12;
 
+// Shift, Ctrl or Alt is down as of the keystroke being handled.
+bool ModifierHeld() {
+    for (const int key : {VK_SHIFT, VK_CONTROL, VK_MENU})
+        if (::GetKeyState(key) & 0x8000) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -287,16 +294,33 @@ int OptionsDialog::RowOfBox(HWND box) const {
     return found == boxes_.end() || !box ? -1 : static_cast<int>(found - boxes_.begin());
 }
 
+// A keystroke can leave the field empty (a modifier pressed and let go
+// alone), with or without a change notice: after each keystroke it handled
+// the field shows the registered key again unless a combination is being put
+// together, and when it is left, it shows the registered key whatever it
+// held.
 LRESULT CALLBACK OptionsDialog::HotkeyFieldProc(HWND field, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                                 DWORD_PTR dialog) {
     auto* self = reinterpret_cast<OptionsDialog*>(dialog);
+    const int id = ::GetDlgCtrlID(field) - kFirstHotkeyFieldId;
     switch (msg) {
         case WM_SETFOCUS:
             self->hook_.Install(self->window_, ::GetDlgCtrlID(field));
             break;
-        case WM_KILLFOCUS:
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP: {
+            const LRESULT result = ::DefSubclassProc(field, msg, wParam, lParam);
+            self->SettleField(id, false);
+            return result;
+        }
+        case WM_KILLFOCUS: {
             self->hook_.Remove();
-            break;
+            const LRESULT result = ::DefSubclassProc(field, msg, wParam, lParam);
+            self->ShowRegisteredKey(id);
+            return result;
+        }
         case WM_NCDESTROY:
             self->hook_.Remove();
             ::RemoveWindowSubclass(field, HotkeyFieldProc, 0);
@@ -318,6 +342,29 @@ void OptionsDialog::OnKeyTaken(int fieldId, std::uint16_t word) {
     host_.HotkeyChosen(id, word);
 }
 
+void OptionsDialog::SettleField(int id, bool changed) {
+    if (showing_ || id < 0 || id >= kHotkeyRowCount || !hotkeyFields_[id]) return;
+    const auto word = static_cast<std::uint16_t>(::SendMessageW(hotkeyFields_[id], HKM_GETHOTKEY, 0, 0));
+    switch (ReadHotkeyField(word, ModifierHeld())) {
+        case HotkeyFieldReading::Chosen:
+            if (changed) host_.HotkeyChosen(id, word);
+            break;
+        case HotkeyFieldReading::Building:
+            break;
+        case HotkeyFieldReading::Empty:
+            ShowRegisteredKey(id);
+            break;
+    }
+}
+
+void OptionsDialog::ShowRegisteredKey(int id) {
+    if (id < 0 || id >= kHotkeyRowCount || !hotkeyFields_[id]) return;
+    if (::SendMessageW(hotkeyFields_[id], HKM_GETHOTKEY, 0, 0) == state_.hotkeys[id]) return;
+    showing_ = true;
+    ::SendMessageW(hotkeyFields_[id], HKM_SETHOTKEY, state_.hotkeys[id], 0);
+    showing_ = false;
+}
+
 void OptionsDialog::CommitTypedRow(int row) {
     HWND box = boxes_[row];
     if (!::SendMessageW(box, EM_GETMODIFY, 0, 0)) return;
@@ -336,11 +383,7 @@ LRESULT OptionsDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             if (code == EN_CHANGE && id >= kFirstHotkeyFieldId && id < kFirstHotkeyFieldId + kHotkeyRowCount) {
-                if (!showing_) {
-                    const auto key = static_cast<std::uint16_t>(
-                        ::SendMessageW(reinterpret_cast<HWND>(lParam), HKM_GETHOTKEY, 0, 0));
-                    host_.HotkeyChosen(id - kFirstHotkeyFieldId, key);
-                }
+                SettleField(id - kFirstHotkeyFieldId, true);
                 return 0;
             }
             if (code == EN_KILLFOCUS && id >= kFirstRowBoxId && id < kFirstRowBoxId + kRowCount) {

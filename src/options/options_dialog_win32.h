@@ -100,6 +100,12 @@ private:
     static LRESULT CALLBACK HotkeyFieldProc(HWND field, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                             DWORD_PTR dialog);
     void OnKeyTaken(int fieldId, std::uint16_t word);
+    // What hotkey field `id` holds now: a key goes to the host when the field
+    // `changed` (said so), a combination being put together stays, and an
+    // empty field shows the registered key again.
+    void SettleField(int id, bool changed);
+    // The field shows the key of the state (the one registered).
+    void ShowRegisteredKey(int id);
 
     OptionsHost& host_;
     const text::Language* language_;

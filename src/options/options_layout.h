@@ -123,6 +123,10 @@ inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyNotePos{{
 // Shown under a row whose chosen key another program holds; the key that
 // works stays the one shown in the field.
 inline constexpr text::Id kHotkeyTakenNote = text::Id::HotkeyTakenNote;
+// Shown under a row whose chosen key is the other row's key (naming the
+// other row's caption); the field keeps the key it had. Short enough for the
+// note's width.
+inline constexpr text::Id kHotkeyClashNote = text::Id::HotkeyClashNote;
 
 // Keeps the main window above every other window, the overlays included.
 inline constexpr text::Id kTopmostCaption = text::Id::TopmostCheck;

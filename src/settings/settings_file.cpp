@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "settings/ascii_text.h"
+#include "base/ascii_text.h"
 #include "text/texts.h"
 
 namespace quib::settings {

@@ -18,9 +18,18 @@
 
 #include "base/settings.h"
 #include "settings/file_text.h"
-#include "settings/key_names.h"
+#include "keys/hotkey_key.h"
 
 namespace quib::settings {
+
+// The file keeps the hotkeys as the keys module has them.
+using keys::Hotkey;
+using keys::HotkeyText;
+using keys::kModAlt;
+using keys::kModCtrl;
+using keys::kModExt;
+using keys::kModShift;
+using keys::ParseHotkey;
 
 // A larger file is not ours (or not any more): it is set aside unread.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
@@ -67,8 +76,8 @@ struct SavedSettings {
     // slider sets all four, a chart's slider only its own, so this is
     // whichever of the two was applied last.
     std::array<std::int32_t, kOverlayCount> shownAlpha{100, 100, 100, 100};
-    Hotkey toggleOverlays{20, 0};  // Caps Lock
-    Hotkey measureWind{120, 0};    // F9
+    Hotkey toggleOverlays = keys::kStartToggleOverlays;
+    Hotkey measureWind = keys::kStartMeasureWind;
     bool topmost = false;          // the main window stays above every other window (topmost=1)
     // The language the player chose ("ja", "en", ...: a code of the texts' table);
     // empty: Windows' own (no line in the file).

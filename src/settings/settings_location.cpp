@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "settings/ascii_text.h"
+#include "base/ascii_text.h"
 
 namespace quib::settings {
 namespace {

@@ -53,6 +53,7 @@ enum class Id : int {
     HotkeyToggleLabel,
     HotkeyMeasureLabel,
     HotkeyTakenNote,  // {1}: the key
+    HotkeyClashNote,  // {1}: the other row's caption
     TopmostCheck,
     LanguageLabel,
     LanguageAutomatic,
@@ -84,6 +85,8 @@ enum class Id : int {
     HotkeysTaken,              // {1}: one HotkeyTakenLine a key
     HotkeyTakenLine,           // {1}: the key, {2}: what does not work
     HotkeyLostToggle,
+    OwnKeysSameKey,          // {1}, {2}: the two rows' captions, {3}: the key, {4}: what does not work
+    OwnKeysOneRegistration,  // {1}, {2}: the captions, {3}, {4}: their keys, {5}: what does not work
     HotkeyLostMeasure,
 
     // Tooltips of the main window.

@@ -38,6 +38,7 @@ constexpr std::array kEntries{
     Entry{Id::HotkeyToggleLabel, "Show/hide key"},
     Entry{Id::HotkeyMeasureLabel, "Wind measure key"},
     Entry{Id::HotkeyTakenNote, "{1} is in use"},
+    Entry{Id::HotkeyClashNote, "Same key as {1}"},
     Entry{Id::TopmostCheck, "Always on top"},
     Entry{Id::LanguageLabel, "Language"},
     Entry{Id::LanguageAutomatic, "Automatic"},
@@ -91,6 +92,12 @@ constexpr std::array kEntries{
           "These keys are in use by another program, so Quib cannot use them:{1}\n\n"
           "You can choose other keys in Options."},
     Entry{Id::HotkeyTakenLine, "\n- {1}: {2}"},
+    Entry{Id::OwnKeysSameKey,
+          "\"{1}\" and \"{2}\" have the same key ({3}), so Quib uses it for \"{1}\" only.\n- {2}: {4}"
+          "\n\nPlease choose another key for \"{2}\" in Options."},
+    Entry{Id::OwnKeysOneRegistration,
+          "\"{1}\" ({3}) and \"{2}\" ({4}) register as the same key, so Quib uses it for \"{1}\" only.\n- {2}: {5}"
+          "\n\nPlease choose another key for \"{2}\" in Options."},
     Entry{Id::HotkeyLostToggle, "The overlays cannot be shown and hidden with it."},
     Entry{Id::HotkeyLostMeasure, "The wind cannot be measured at the mouse with it."},
 

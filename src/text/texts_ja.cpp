@@ -36,6 +36,7 @@ constexpr std::array kEntries{
     Entry{Id::HotkeyToggleLabel, "表示切替"},
     Entry{Id::HotkeyMeasureLabel, "風向測定"},
     Entry{Id::HotkeyTakenNote, "{1} は使用中です"},
+    Entry{Id::HotkeyClashNote, "{1}と重複"},
     Entry{Id::TopmostCheck, "常に手前に表示"},
     Entry{Id::LanguageLabel, "表示言語"},
     Entry{Id::LanguageAutomatic, "自動"},
@@ -89,6 +90,12 @@ constexpr std::array kEntries{
     Entry{Id::HotkeysTaken,
           "次のキーはほかのプログラムが使用中のため、Quib では使えません。{1}\n\n「ｵﾌﾟｼｮﾝ」で別のキーを選べます。"},
     Entry{Id::HotkeyTakenLine, "\n・{1}：{2}"},
+    Entry{Id::OwnKeysSameKey,
+          "「{1}」と「{2}」に同じキー（{3}）が選ばれているため、このキーは「{1}」だけに使います。\n・{2}：{4}"
+          "\n\n「ｵﾌﾟｼｮﾝ」の「{2}」で別のキーを選んでください。"},
+    Entry{Id::OwnKeysOneRegistration,
+          "「{1}」（{3}）と「{2}」（{4}）は同じキーとして登録されるため、このキーは「{1}」だけに使います。\n・{2}：{5}"
+          "\n\n「ｵﾌﾟｼｮﾝ」の「{2}」で別のキーを選んでください。"},
     Entry{Id::HotkeyLostToggle, "補助図の表示／非表示を切り替えられません。"},
     Entry{Id::HotkeyLostMeasure, "マウスの位置から風向きを測定できません。"},
 

@@ -1,7 +1,8 @@
 """Caps Lock and F9 as a player uses them with the game window focused: Caps
 Lock hides and shows the overlays, F9 measures the wind on the protractor and
 every row follows; posted hotkey messages with other ids; both keys released
-when Quib exits; a key another program holds is told once at start-up; a
+when Quib exits; a key another program holds is told once at start-up, and
+a settings file giving both hotkeys one key is told as Quib's own clash; a
 key chosen in the options dialog works at once and the old one is let go.
 
 Real key presses come from the X server (xdotool) while the game window has
@@ -19,6 +20,7 @@ VK_CAPITAL = 0x14
 VK_F7, VK_F8, VK_F9 = 0x76, 0x77, 0x78
 # The options dialog's show/hide key field, and what it sends.
 TOGGLE_FIELD = 1070
+MEASURE_NOTE = 1081
 HKM_SETHOTKEY = 0x0401
 WM_COMMAND = 0x0111
 EN_CHANGE = 0x0300
@@ -215,6 +217,35 @@ class HotkeyTest(quibtest.E2ETestCase):
         # Quib's message loop has run past start-up: no second box came.
         self.assertEqual([w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]], [])
 
+
+    def test_a_toggle_key_on_the_measure_key_is_told_as_quibs_own_clash(self):
+        settings = self.fresh_settings_path()
+        settings.write_text("[hotkeys]\ntoggle=F9\n", encoding="utf-8")
+        quib = self.start_quib(settings)
+
+        box = wait_until(lambda: next((w for w in self.driver.windows("#32770", "", quib.pid) if w["visible"]), None),
+                         message="the message about the two keys")
+        statics = [c["text"] for c in self.driver.children(box["hwnd"]) if c["class"] == "Static" and c["text"]]
+        self.assertEqual(len(statics), 1, statics)
+        self.assertIn("「表示切替」と「風向測定」に同じキー（F9）", statics[0])
+        self.assertIn("「ｵﾌﾟｼｮﾝ」の「風向測定」で別のキーを選んでください。", statics[0])
+        self.assertNotIn("プログラム", statics[0])
+        self.driver.close_window(box["hwnd"])
+
+        wait_for_value(lambda: self.overlays(quib), dict.fromkeys(OVERLAY_TITLES, True),
+                       message="the four overlays shown")
+        # F9 shows and hides the overlays and measures nothing.
+        self.driver.set_cursor(*self.spot(30, -30))
+        before = self.measurement(quib)
+        self.assert_caps_lock_hides_then_shows_overlays(quib, key="F9")
+        self.assertEqual(self.measurement(quib), before)
+        self.assertTrue(self.hold_hotkey(DRIVER_CAPS_ID, VK_CAPITAL), "Caps Lock still held by Quib")
+
+        # The options dialog says so under the measure field.
+        self.driver.post(quib.control(QuibMain.COMMAND1), BM_CLICK)
+        dialog = wait_until(lambda: next((w["hwnd"] for w in self.driver.windows("QuibOptions", "", quib.pid)
+                                          if w["visible"]), None), message="the options dialog")
+        self.assertEqual(self.driver.text(self.driver.item(dialog, MEASURE_NOTE)), "表示切替と重複")
 
     def test_a_chosen_toggle_key_works_and_caps_lock_no_longer_does(self):
         settings = self.fresh_settings_path()

@@ -1,10 +1,11 @@
 """What Quib keeps between runs, as a player meets it: the Pmax, a formula,
 an overlay's transparency and a chosen hotkey come back after a restart, an
-arrow key with its extended flag; a key another program holds is refused in
-the options dialog itself, and one it held at start and let go is Quib's
-once chosen again; a broken settings file is set aside and Quib starts from
-its start values, saying so once; a second quib.exe leaves the first one
-alone, in front; a Quib killed while it writes leaves a file that still
+arrow key with its extended flag; a key another program holds, or the other
+hotkey's key, is refused in the options dialog itself, and one another
+program held at start and let go is Quib's once chosen again; a modifier
+pressed and let go alone leaves the registered key in its field; a broken
+settings file is set aside and Quib starts from its start values, saying so
+once; a second quib.exe leaves the first one alone, in front; a Quib killed while it writes leaves a file that still
 loads; and the end of the Windows session keeps what a close keeps.
 
 Every start names its settings file (--settings), so the tests share none.
@@ -29,7 +30,7 @@ HOTKEY_FIELDS = [1070, 1071]   # "表示切替", "風向測定"
 HOTKEY_NOTES = [1080, 1081]
 WM_SYSCOMMAND = 0x0112
 SC_MINIMIZE = 0xF020
-VK_F7, VK_F8 = 0x76, 0x77
+VK_F7, VK_F8, VK_F9 = 0x76, 0x77, 0x78
 VK_CAPITAL, VK_LEFT = 0x14, 0x25
 MOD_CONTROL = 0x0002
 CTRL_LEFT = 0x0A25  # VK_LEFT with HOTKEYF_CONTROL | HOTKEYF_EXT: the arrow key, not the keypad's 4
@@ -129,6 +130,45 @@ class KeptSettingsTest(DialogsTestCase):
         self.assertFalse(self.key_is_free(VK_CAPITAL), "Caps Lock still free for any program")
         self.assertEqual(self.driver.text(self.driver.item(dialog, HOTKEY_NOTES[0])), "")
         self.assertEqual(self.hotkey(dialog, 0), VK_CAPITAL)
+
+    def test_the_other_rows_key_is_refused_as_a_clash_of_quibs_own_keys(self):
+        quib = self.start_quib()
+        dialog = self.show_options(quib)
+        self.choose_key(dialog, 0, VK_F8)
+        self.assertEqual(self.hotkey(dialog, 0), VK_F8)
+
+        # F8 pressed in the measure field: the show/hide key, refused as such.
+        field = self.driver.item(dialog, HOTKEY_FIELDS[1])
+        self.focus(field, "the measure field")
+        self.session.x_key("F8", xwin=self.x_window(dialog))
+        note = self.driver.item(dialog, HOTKEY_NOTES[1])
+        wait_for_value(lambda: self.driver.text(note), "表示切替と重複", message="the note under the measure field")
+        self.assertEqual(self.hotkey(dialog, 1), VK_F9)  # F9 still measures
+        self.assertEqual(self.hotkey(dialog, 0), VK_F8)
+        self.assertFalse(self.key_is_free(VK_F8), "F8 let go")
+        self.assertFalse(self.key_is_free(VK_F9), "F9 let go")
+        self.assertEqual(self.message_boxes(quib), [])
+
+    def test_a_modifier_pressed_and_let_go_alone_leaves_the_registered_key_in_the_field(self):
+        quib = self.start_quib()
+        dialog = self.show_options(quib)
+        field = self.driver.item(dialog, HOTKEY_FIELDS[0])
+        self.focus(field, "the show/hide field")
+        self.session.x_focus(self.x_window(dialog))
+        wait_for_value(lambda: self.driver.focus(field), field, message="the focus back on the field")
+        for key in ("Shift_L", "Control_L"):
+            with self.subTest(key=key):
+                self.session.run(["xdotool", "keydown", key])
+                try:
+                    # While it is held the field puts a combination together
+                    # and holds no key.
+                    wait_for_value(lambda: self.hotkey(dialog, 0), 0, message=f"{key} held in the field")
+                finally:
+                    self.session.run(["xdotool", "keyup", key])
+                wait_for_value(lambda: self.hotkey(dialog, 0), VK_CAPITAL,
+                               message=f"the registered key in the field after {key} alone")
+        self.assertFalse(self.key_is_free(VK_CAPITAL), "Caps Lock let go")
+        self.assertEqual(self.driver.text(self.driver.item(dialog, HOTKEY_NOTES[0])), "")
 
     def test_ctrl_left_keeps_its_extended_flag_through_the_file_and_a_restart(self):
         path = self.fresh_settings_path()

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ascii_text.h"
+#include "base/ascii_text.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -73,7 +73,7 @@ SavedSettings Made(std::string_view data) {
 
 // What the file keeps of a Pmax text.
 SavedSettings AsKept(SavedSettings s) {
-    s.pmaxText = IsStorablePmaxText(s.pmaxText) ? std::string(Trim(s.pmaxText)) : std::string(kStartPmaxText);
+    s.pmaxText = IsStorablePmaxText(s.pmaxText) ? std::string(quib::Trim(s.pmaxText)) : std::string(kStartPmaxText);
     return s;
 }
 

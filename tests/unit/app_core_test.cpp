@@ -11,6 +11,8 @@
 #include "app/app_core.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
+#include "hotkey/hotkey_dispatch.h"
+#include "options/hotkey_field.h"
 #include "overlay/placement.h"
 
 namespace quib::app {
@@ -65,8 +67,8 @@ public:
     int saveTimerMs = overlay::kNoTimer;
     bool hotkeyFree = true;
 
-    bool ChangeHotkey(int id, settings::Hotkey key) override {
-        log.push_back("hotkey" + std::to_string(id) + "=" + settings::HotkeyText(key) + (hotkeyFree ? "" : " taken"));
+    bool ChangeHotkey(int id, keys::Hotkey key) override {
+        log.push_back("hotkey" + std::to_string(id) + "=" + keys::HotkeyText(key) + (hotkeyFree ? "" : " taken"));
         return hotkeyFree;
     }
     settings::WriteResult writeResult = settings::WriteResult::Written;  // what every write comes to
@@ -473,7 +475,7 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     saved.overlayAdjusts[AdjustOf(kProtractor)].Alpha = 160;
     saved.overlayAdjusts[kGroupAdjust].Alpha = 40;
     saved.shownAlpha = {160, 40, 40, 40};
-    saved.toggleOverlays = {0x77, settings::kModCtrl};
+    saved.toggleOverlays = {0x77, keys::kModCtrl};
     core.Start(saved);
     core.StartOverlays();
 
@@ -485,7 +487,7 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     EXPECT_EQ(core.CurrentSettings().TomaFormula, 0);
     EXPECT_FALSE(core.CurrentSettings().AngleMode);
     EXPECT_TRUE(core.CurrentSettings().OverlayOn);  // never kept
-    EXPECT_EQ(core.HotkeyKey(0), (settings::Hotkey{0x77, settings::kModCtrl}));
+    EXPECT_EQ(core.HotkeyKey(0), (keys::Hotkey{0x77, keys::kModCtrl}));
     EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0277);
     EXPECT_EQ(shell.rows, calc::PlaceholderRows());
 }
@@ -565,7 +567,7 @@ TEST(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
     EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x77);
     EXPECT_EQ(shell.optionsShown.hotkeyNotes[0], "");
     ASSERT_EQ(shell.written.size(), 1u);
-    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x77, 0}));
+    EXPECT_EQ(shell.written.back().toggleOverlays, (keys::Hotkey{0x77, 0}));
 
     const int taken[] = {0};
     core.HotkeysRegistered(taken);  // told by the name the player chose
@@ -852,12 +854,12 @@ TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
     core.OptionsLoaded();
     shell.Take();
 
-    constexpr std::uint8_t kCtrlExt = settings::kModCtrl | settings::kModExt;
+    constexpr std::uint8_t kCtrlExt = keys::kModCtrl | keys::kModExt;
     core.HotkeyChosen(0, 0x0A25);  // Ctrl+Left
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=Ctrl+Left", "options state"}));
     EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x0A25);
     ASSERT_EQ(shell.written.size(), 1u);
-    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x25, kCtrlExt}));
+    EXPECT_EQ(shell.written.back().toggleOverlays, (keys::Hotkey{0x25, kCtrlExt}));
     EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0A25);
 
     shell.now += 1000;
@@ -865,7 +867,128 @@ TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state"}));
     EXPECT_EQ(shell.optionsShown.hotkeys[0], 0x0225);
     ASSERT_EQ(shell.written.size(), 2u);
-    EXPECT_EQ(shell.written.back().toggleOverlays, (settings::Hotkey{0x25, settings::kModCtrl}));
+    EXPECT_EQ(shell.written.back().toggleOverlays, (keys::Hotkey{0x25, keys::kModCtrl}));
+}
+
+
+// Both keys of the file on one registration: the measure key is not
+// registered, the player is told it is Quib's own two keys (not another
+// program) and which row to change, the row says so too, and once the
+// show/hide key moves off the key the measure key is registered.
+TEST(AppKept, BothKeysOnOneRegistrationLeaveTheMeasureKeyOutAndSaySo) {
+    struct Case {
+        keys::Hotkey toggle;
+        keys::Hotkey measure;
+        std::array<std::string, 2> names;
+    };
+    const Case cases[] = {
+        {{0x78, 0}, {0x78, 0}, {"F9", "F9"}},
+        {{0x0D, keys::kModExt}, {0x0D, 0}, {"NumEnter", "Enter"}},
+        {{0x25, keys::kModCtrl | keys::kModExt}, {0x25, keys::kModCtrl}, {"Ctrl+Left", "Ctrl+NumLeft"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        RecordingShell shell;
+        AppCore core{shell, 15, 15};
+        settings::SavedSettings saved;
+        saved.toggleOverlays = c.toggle;
+        saved.measureWind = c.measure;
+        core.Start(saved);
+        core.StartOverlays();
+        EXPECT_EQ(core.HotkeyKey(0), c.toggle);
+        EXPECT_EQ(core.HotkeyKey(1), std::nullopt);
+        shell.Take();
+
+        core.HotkeysRegistered({});
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{
+                                    "tell " + hotkey::OwnKeysClashMessage(text::kJapanese, options::kHotkeyLabels, c.names)}));
+        const options::OptionsDialogState& shown = core.OptionsLoaded();
+        EXPECT_EQ(shown.hotkeyNotes[0], "");
+        EXPECT_EQ(shown.hotkeyNotes[1], options::HotkeyClashNote(text::kJapanese, 1));
+
+        core.HotkeyChosen(0, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
+        core.HotkeyChosen(1, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "options state"}));  // nothing registered
+        EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], options::HotkeyClashNote(text::kJapanese, 1));
+
+        core.HotkeyChosen(0, 0x0077);  // F8
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "hotkey1=" + c.names[1], "options state"}));
+        EXPECT_EQ(shell.optionsShown.hotkeyNotes, (std::array<std::string, 2>{"", ""}));
+        EXPECT_EQ(shell.optionsShown.hotkeys[1],
+                  static_cast<std::uint16_t>(c.measure.virtualKey | (c.measure.modifiers << 8)));
+    }
+}
+
+// The measure key left out at start and then chosen anew is the player's
+// choice: moving the show/hide key later leaves it alone.
+TEST(AppKept, AMeasureKeyChosenAfterAClashStaysWhenTheShowHideKeyMoves) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    settings::SavedSettings saved;
+    saved.toggleOverlays = {0x78, 0};
+    core.Start(saved);
+    core.HotkeysRegistered({});
+    core.OptionsLoaded();
+    shell.Take();
+    core.HotkeyChosen(1, 0x0076);  // F7
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey1=F7", "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], "");
+    core.HotkeyChosen(0, 0x0077);  // F8
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "options state"}));
+}
+
+// Both keys told at once: another program holds the show/hide key, and the
+// measure key is left out for its sake.
+TEST(AppKept, ATakenKeyAndAClashAreToldInOneMessage) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    settings::SavedSettings saved;
+    saved.toggleOverlays = {0x78, 0};
+    core.Start(saved);
+    shell.Take();
+    const int taken[] = {0};
+    core.HotkeysRegistered(taken);
+    const std::array<std::string, 2> names{"F9", "F9"};
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + hotkey::HotkeyTakenMessage(text::kJapanese, taken, names) + "\n\n" +
+                                                      hotkey::OwnKeysClashMessage(text::kJapanese, options::kHotkeyLabels, names)}));
+}
+
+// The other row's key, or its twin of one registration, is refused in the
+// dialog with a note that names the other row; nothing is registered or
+// kept, and the field shows the key that works.
+TEST(AppKept, TheOtherRowsKeyIsRefusedAsAClash) {
+    RecordingShell shell;
+    AppCore core{shell, 15, 15};
+    core.Start();
+    core.StartOverlays();
+    core.HotkeysRegistered({});
+    core.OptionsLoaded();
+    shell.Take();
+
+    struct Case {
+        int id;
+        std::uint16_t word;
+    };
+    const Case cases[] = {
+        {1, 0x0014},  // Caps Lock for the measure key
+        {0, 0x0078},  // F9 for the show/hide key
+    };
+    for (const Case& c : cases) {
+        core.HotkeyChosen(c.id, c.word);
+        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state"})) << c.id;
+        EXPECT_EQ(shell.optionsShown.hotkeyNotes[static_cast<std::size_t>(c.id)], options::HotkeyClashNote(text::kJapanese, c.id));
+        EXPECT_EQ(shell.optionsShown.hotkeys, (std::array<std::uint16_t, 2>{0x14, 0x78}));
+    }
+    EXPECT_TRUE(shell.written.empty());
+
+    core.HotkeyChosen(0, 0x0A25);  // Ctrl+Left
+    shell.Take();
+    core.HotkeyChosen(1, 0x0225);  // Ctrl and the keypad's 4: the same registration
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], options::HotkeyClashNote(text::kJapanese, 1));
+    core.HotkeyChosen(1, 0x0077);  // F8: the note goes
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey1=F8", "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], "");
 }
 
 }  // namespace

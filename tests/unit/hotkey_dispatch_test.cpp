@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,10 @@ TEST(HotkeyDispatch, CapsLockTogglesOnOffOn) {
     EXPECT_TRUE(s.OverlayOn);
 }
 
-TEST(HotkeyTable, CapsLockAndF9WithoutModifiers) {
+TEST(HotkeyTable, OneRowForEachIdInOrder) {
     ASSERT_EQ(kHotkeys.size(), 2u);
-    EXPECT_EQ(kHotkeys[0].id, 0);
-    EXPECT_EQ(kHotkeys[0].virtualKey, 20u);
-    EXPECT_EQ(kHotkeys[1].id, 1);
-    EXPECT_EQ(kHotkeys[1].virtualKey, 120u);
-    for (const HotkeyBinding& b : kHotkeys) EXPECT_EQ(b.modifiers, 0u);
+    EXPECT_EQ(kHotkeys[0].id, kToggleOverlaysId);
+    EXPECT_EQ(kHotkeys[1].id, kMeasureWindId);
 }
 
 TEST(HotkeyTakenMessage, NamesEachTakenKeyAndWhatIsLost) {
@@ -77,6 +75,35 @@ TEST(HotkeyTakenMessage, NamesEachTakenKeyAndWhatIsLost) {
 
         const std::vector<int> unknown{7};
         EXPECT_EQ(HotkeyTakenMessage(l, unknown), "");
+    }
+}
+
+// Both keys one registration: the message says so, names what is lost and
+// which setting to change, and never blames another program.
+TEST(OwnKeysClashMessage, NamesBothRowsTheKeyAndTheSettingToChange) {
+    const std::array<text::Id, 2> captions{text::Id::HotkeyToggleLabel, text::Id::HotkeyMeasureLabel};
+    const std::string lost = std::string("・風向測定：") + std::string(text::Say(text::kJapanese, kHotkeys[1].lostFeature));
+    const std::string change = "「ｵﾌﾟｼｮﾝ」の「風向測定」で別のキーを選んでください。";
+    struct Case {
+        std::array<std::string, 2> names;
+        std::string first;
+    };
+    const Case cases[] = {
+        {{"F9", "F9"}, "「表示切替」と「風向測定」に同じキー（F9）が選ばれているため、このキーは「表示切替」だけに使います。"},
+        {{"NumEnter", "Enter"},
+         "「表示切替」（NumEnter）と「風向測定」（Enter）は同じキーとして登録されるため、このキーは「表示切替」だけに使います。"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = OwnKeysClashMessage(text::kJapanese, captions, c.names);
+        EXPECT_EQ(message, c.first + "\n" + lost + "\n\n" + change) << c.names[1];
+        EXPECT_EQ(message.find("プログラム"), std::string::npos);
+        // In English the same: both rows, the key, what is lost, no other program.
+        const std::string english = OwnKeysClashMessage(text::kEnglish, captions, c.names);
+        for (const std::string_view part : {std::string_view("Show/hide key"), std::string_view("Wind measure key"),
+                                            std::string_view(c.names[1]),
+                                            text::Say(text::kEnglish, kHotkeys[1].lostFeature)})
+            EXPECT_NE(english.find(part), std::string::npos) << part << " in " << english;
+        EXPECT_EQ(english.find("program"), std::string::npos);
     }
 }
 

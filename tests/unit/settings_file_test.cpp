@@ -8,7 +8,6 @@
 
 #include "base/utf16.h"
 #include "calc/shot_inputs.h"
-#include "hotkey/hotkey_dispatch.h"
 #include "settings/settings_file.h"
 
 namespace quib::settings {
@@ -86,12 +85,6 @@ TEST(SettingsFile, StartValuesAreTheProgramsOwn) {
     EXPECT_FALSE(start.topmost);
     EXPECT_EQ(start.language, "");  // Windows' own, written as no line at all
     EXPECT_EQ(Serialize(start).find("language"), std::string::npos);
-    const Hotkey startKeys[] = {start.toggleOverlays, start.measureWind};
-    for (const hotkey::HotkeyBinding& binding : hotkey::kHotkeys) {
-        const Hotkey key = startKeys[binding.id];
-        EXPECT_EQ(key.virtualKey, binding.virtualKey) << binding.keyName;
-        EXPECT_EQ(RegisterHotKeyModifiers(key.modifiers), binding.modifiers) << binding.keyName;
-    }
 }
 
 TEST(SettingsFile, KeptPartOfTheProcessSettingsGoesBothWaysAndTheRestStays) {

@@ -2,15 +2,15 @@
 
 #include <optional>
 
-#include "settings/key_names.h"
+#include "keys/hotkey_key.h"
 
-namespace quib::settings {
+namespace quib::keys {
 namespace {
 
 // Every key comes back with its modifiers; the extended flag comes back
 // where it tells two keys apart (the navigation keys and Enter from their
 // keypad twins), and is what a keyboard gives elsewhere.
-TEST(SettingsKeyNames, EveryKeyAndModifierComesBack) {
+TEST(HotkeyKey, EveryKeyAndModifierComesBack) {
     int twoFaced = 0;
     for (int vk = 1; vk <= 254; ++vk) {
         for (const int modifiers : {0, kModCtrl | kModShift | kModAlt, int{kModAlt}}) {
@@ -33,7 +33,7 @@ TEST(SettingsKeyNames, EveryKeyAndModifierComesBack) {
     EXPECT_EQ(twoFaced, 11 * 3);  // eleven twins, three modifier sets each
 }
 
-TEST(SettingsKeyNames, Names) {
+TEST(HotkeyKey, Names) {
     struct Case {
         Hotkey key;
         const char* text;
@@ -69,7 +69,7 @@ TEST(SettingsKeyNames, Names) {
         EXPECT_EQ(ParseHotkey(bad), std::nullopt) << bad;
 }
 
-TEST(SettingsKeyNames, RegisterHotKeyModifiers) {
+TEST(HotkeyKey, RegisterHotKeyModifiers) {
     struct Case {
         std::uint8_t control;
         unsigned registered;
@@ -85,5 +85,52 @@ TEST(SettingsKeyNames, RegisterHotKeyModifiers) {
     for (const Case& c : cases) EXPECT_EQ(RegisterHotKeyModifiers(c.control), c.registered) << int{c.control};
 }
 
+TEST(HotkeyKey, SameRegistration) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"F9", "F9", true},
+        {"F9", "F8", false},
+        {"NumEnter", "Enter", true},            // the extended flag does not count
+        {"Ctrl+Left", "Ctrl+NumLeft", true},
+        {"Ctrl+F9", "F9", false},
+        {"Shift+F9", "Alt+F9", false},          // each modifier counts by itself
+        {"Ctrl+Shift+F9", "Shift+Ctrl+F9", true},
+        {"Ctrl+Alt+F9", "Ctrl+Shift+F9", false},
+        {"CapsLock", "vk20", true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Hotkey> a = ParseHotkey(c.a), b = ParseHotkey(c.b);
+        ASSERT_TRUE(a && b) << c.a << " / " << c.b;
+        EXPECT_EQ(SameRegistration(*a, *b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameRegistration(*b, *a), c.same) << c.b << " / " << c.a;
+    }
+}
+
+// A hotkey control's word and back: the key in the low byte, the four flags
+// above; a bit the control knows and Quib does not keep is dropped.
+TEST(HotkeyKey, ControlWord) {
+    struct Case {
+        std::uint16_t word;
+        Hotkey key;
+        std::uint16_t back;
+    };
+    const Case cases[] = {
+        {0x0014, {0x14, 0}, 0x0014},
+        {0x0277, {0x77, kModCtrl}, 0x0277},
+        {0x0A25, {0x25, kModCtrl | kModExt}, 0x0A25},
+        {0x0778, {0x78, kModShift | kModCtrl | kModAlt}, 0x0778},
+        {0x1178, {0x78, kModShift}, 0x0178},
+        {0xFFFE, {0xFE, kModShift | kModCtrl | kModAlt | kModExt}, 0x0FFE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FromControlWord(c.word), c.key) << std::hex << c.word;
+        EXPECT_EQ(ControlWord(c.key), c.back) << std::hex << c.word;
+    }
+}
+
 }  // namespace
-}  // namespace quib::settings
+}  // namespace quib::keys

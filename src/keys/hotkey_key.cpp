@@ -1,10 +1,10 @@
-#include "settings/key_names.h"
+#include "keys/hotkey_key.h"
 
 #include <array>
 
-#include "settings/ascii_text.h"
+#include "base/ascii_text.h"
 
-namespace quib::settings {
+namespace quib::keys {
 namespace {
 
 struct NamedKey {
@@ -173,4 +173,8 @@ unsigned RegisterHotKeyModifiers(std::uint8_t hotkeyControlFlags) {
     return modifiers;
 }
 
-}  // namespace quib::settings
+bool SameRegistration(Hotkey a, Hotkey b) {
+    return a.virtualKey == b.virtualKey && RegisterHotKeyModifiers(a.modifiers) == RegisterHotKeyModifiers(b.modifiers);
+}
+
+}  // namespace quib::keys

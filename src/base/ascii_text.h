@@ -1,4 +1,4 @@
-// The few text rules the settings file and its key names share: names match
+// The few text rules the settings file and the hotkeys' names share: names match
 // without regard to ASCII case, blanks around a name or value do not count,
 // and numbers are whole decimal texts.
 #pragma once
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quib::settings {
+namespace quib {
 
 char LowerAscii(char c);
 char UpperAscii(char c);
@@ -22,4 +22,4 @@ std::string_view Trim(std::string_view s);
 // front; none for anything else.
 std::optional<std::int32_t> ParseInRange(std::string_view text, std::int32_t low, std::int32_t high);
 
-}  // namespace quib::settings
+}  // namespace quib

@@ -1,8 +1,8 @@
-#include "settings/ascii_text.h"
+#include "base/ascii_text.h"
 
 #include <charconv>
 
-namespace quib::settings {
+namespace quib {
 namespace {
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
@@ -40,4 +40,4 @@ std::optional<std::int32_t> ParseInRange(std::string_view text, std::int32_t low
     return static_cast<std::int32_t>(*value);
 }
 
-}  // namespace quib::settings
+}  // namespace quib

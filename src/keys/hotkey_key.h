@@ -1,5 +1,8 @@
-// Hotkeys as the settings file writes them: a key and its modifiers, and the
-// names a person reads and types ("F9", "CapsLock", "Ctrl+Shift+F9").
+// A hotkey as Quib keeps, shows and registers it: a key and its modifiers,
+// the names a person reads and types ("F9", "CapsLock", "Ctrl+Shift+F9"),
+// the two start keys, and its packing into a hotkey control's word and
+// RegisterHotKey's flags. The settings file, the options dialog and the
+// registration all take it from here.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace quib::settings {
+namespace quib::keys {
 
 // Modifier flags as a hotkey control hands them over (HOTKEYF_SHIFT,
 // HOTKEYF_CONTROL, HOTKEYF_ALT). RegisterHotKey wants other bits for the
@@ -31,6 +34,22 @@ struct Hotkey {
     friend bool operator==(const Hotkey&, const Hotkey&) = default;
 };
 
+// The start keys: Caps Lock shows and hides the overlays, F9 measures the
+// wind.
+inline constexpr Hotkey kStartToggleOverlays{20, 0};
+inline constexpr Hotkey kStartMeasureWind{120, 0};
+
+// A hotkey control's word (HKM_GETHOTKEY, HKM_SETHOTKEY): the virtual key in
+// the low byte, the modifier flags above. Reading one keeps only the four
+// flags above.
+constexpr std::uint16_t ControlWord(Hotkey key) {
+    return static_cast<std::uint16_t>(key.virtualKey | (key.modifiers << 8));
+}
+constexpr Hotkey FromControlWord(std::uint16_t word) {
+    constexpr unsigned kKept = kModShift | kModCtrl | kModAlt | kModExt;
+    return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>((word >> 8) & kKept)};
+}
+
 // Key names as the file writes them: "F9", "CapsLock", "A", "Num5",
 // "Ctrl+Shift+F9"; "vk123" for a key without a name. Reading takes any of
 // these in any case, modifiers in any order, blanks around '+'. A name
@@ -44,4 +63,9 @@ std::optional<Hotkey> ParseHotkey(std::string_view text);
 // MOD_SHIFT 4) for a hotkey control's flags: Shift and Alt trade places.
 unsigned RegisterHotKeyModifiers(std::uint8_t hotkeyControlFlags);
 
-}  // namespace quib::settings
+// Whether the window system takes the two keys as one registration: the same
+// virtual key and the same RegisterHotKey modifiers. The extended flag does
+// not count (an arrow key and its keypad twin, the two Enter keys, are one).
+bool SameRegistration(Hotkey a, Hotkey b);
+
+}  // namespace quib::keys
