@@ -57,7 +57,14 @@ FollowStep FollowSchedule::Observe(Millis now, const GameSighting& sighting, boo
     if (!seenAny_ || seen != game_) lastChange_ = now;
     seenAny_ = true;
     game_ = seen;
-    return Finish(now, Apply(placeAnyway), raise || cameUp);
+    const bool wereShown = told_ == Told::Shown;
+    const OverlayAction action = Apply(placeAnyway);
+    // Overlays that come up are on top by being shown, but the window
+    // system may still put one of them back above another topmost window a
+    // moment later (seen under Wine after start-up and after the switch):
+    // they are raised once more then.
+    if (!wereShown && told_ == Told::Shown) secondRaiseAt_ = now + kSecondRaiseAfterMs;
+    return Finish(now, action, raise || cameUp);
 }
 
 // Without a game window the overlays stand where an all-zero rectangle puts

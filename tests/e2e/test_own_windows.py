@@ -12,6 +12,8 @@ the X side only when it becomes the very top of the Win32 order, so the two
 can disagree.
 """
 
+import time
+
 import quibtest
 from quibtest import QuibMain, wait_until
 from test_options import DialogsTestCase
@@ -196,6 +198,21 @@ class OwnWindowsTest(DialogsTestCase):
                    timeout=quibtest.DEFAULT_TIMEOUT * 2, message="the overlays after the game's move")
         self.activate_game(game)
         self.wait_above(own, [game.hwnd, *overlays], "the dialog and the main window above the overlays after the move")
+
+        # Hidden and shown again by the switch key (pressed twice, so Caps
+        # Lock ends as it was): the overlays come up on top, and Quib's own
+        # windows go back above them and stay there once the order has
+        # settled (Wine may still move an overlay up a moment after the last
+        # call, so the order is read again after a pause).
+        game_xwin = self.x_window(game.hwnd)
+        shown = lambda: [self.driver.info(hwnd)["window"]["visible"] for hwnd in overlays]
+        self.session.x_key("Caps_Lock", xwin=game_xwin)
+        quibtest.wait_for_value(shown, [False] * 4, message="the overlays hidden by the switch key")
+        self.session.x_key("Caps_Lock", xwin=game_xwin)
+        quibtest.wait_for_value(shown, [True] * 4, message="the overlays shown again by the switch key")
+        self.wait_above(own, overlays, "the dialog and the main window above the overlays shown again")
+        time.sleep(quibtest.scaled(0.5))
+        self.wait_above(own, overlays, "the dialog and the main window still above the overlays once settled")
 
 
 if __name__ == "__main__":

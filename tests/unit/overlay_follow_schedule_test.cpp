@@ -215,10 +215,14 @@ TEST(OverlayFollowSchedule, SwitchAndSettingsActAtOnce) {
         {6300, Event(GameEvent::Moved), Shown(kA, kR2), kNothing, kA},
         {6400, kSettings, kNoGame, kNothing, kA},
         {6500, kRaise, kNoGame, kNothing, kA},
-        // Shown overlays come up on top by being shown.
+        // Shown overlays come up on top by being shown, and are raised once
+        // more a moment later; the timer comes back for that raise.
         {6600, kOn, Shown(kA, kR2), Placed(kR2, kFast), kA},
+        {6700, kTick, Shown(kA, kR2), Raised(Stay(kR2, kFast)), kA},
         {7000, kOff, kNoGame, Hides(kNoTimer), kA},
-        {9000, kOn, Shown(kA, kR2), Placed(kR2, kSettling), kA},
+        {9000, kOn, Shown(kA, kR2), Placed(kR2, 100), kA},
+        {9100, kTick, Shown(kA, kR2), Raised(Stay(kR2, kSettling)), kA},
+        {9350, kTick, Shown(kA, kR2), Stay(kR2, kSettling), kA},
     });
 }
 
