@@ -141,17 +141,23 @@ void OptionsDialog::FitListField(HWND list, int maxHeight) {
 }
 
 void OptionsDialog::FillList(int id, std::span<const text::Id> items) {
+    std::vector<std::string_view> texts;
+    for (const text::Id item : items) texts.push_back(text::Say(*language_, item));
+    FillList(id, texts);
+}
+
+void OptionsDialog::FillList(int id, std::span<const std::string_view> items) {
     HWND list = ::GetDlgItem(window_, id);
-    for (const text::Id item : items) {
-        const std::wstring wide = win32::Widen(text::Say(*language_, item));
+    for (const std::string_view item : items) {
+        const std::wstring wide = win32::Widen(item);
         ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
 }
 
 // Automatic first, then every language, each named in the language shown.
 void OptionsDialog::FillLanguageList() {
-    std::vector<text::Id> items{text::Id::LanguageAutomatic};
-    for (const text::Language* language : text::Languages()) items.push_back(language->name);
+    std::vector<std::string_view> items{text::Say(*language_, text::Id::LanguageAutomatic)};
+    for (const text::Language* language : text::Languages()) items.push_back(text::NameIn(*language_, *language));
     FillList(kLanguageListId, items);
 }
 

@@ -84,6 +84,7 @@ private:
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, const TwipsRect& r,
                      int id);
     void FillList(int id, std::span<const text::Id> items);
+    void FillList(int id, std::span<const std::string_view> items);
     void FillLanguageList();
     void WriteCaptions();
     void AddTips();

@@ -1,18 +1,36 @@
+#include <algorithm>
 #include <array>
 
 #include "text/texts.h"
 
 namespace quib::text {
+
+// Every table in this folder, as the build found them.
+#include "language_tables.inc"
+
 namespace {
 
 constexpr std::uint16_t kPrimaryMask = 0x3FF;
 
-// The list a language is added to.
-const std::array<const Language*, 2> kLanguages{&kJapanese, &kEnglish};
+std::array<const Language*, kTables.size()> InListOrder() {
+    std::array<const Language*, kTables.size()> languages = kTables;
+    std::stable_sort(languages.begin(), languages.end(),
+                     [](const Language* a, const Language* b) { return a->listPlace < b->listPlace; });
+    return languages;
+}
+
+const std::array<const Language*, kTables.size()> kLanguages = InListOrder();
 
 }  // namespace
 
 std::span<const Language* const> Languages() { return kLanguages; }
+
+std::string_view NameIn(const Language& shown, const Language& named) {
+    if (&shown == &named) return named.ownName;
+    for (const LanguageName& other : shown.otherNames)
+        if (other.code == named.code && !other.name.empty()) return other.name;
+    return named.ownName;
+}
 
 const Language* FindLanguage(std::string_view code) {
     for (const Language* language : kLanguages)

@@ -3,8 +3,9 @@
 // by its Id in the language of the run; the row texts and the numbers are
 // no language's and never come from here.
 //
-// Adding a language: a file texts_XX.cpp with its table (every Id), its line
-// in kLanguages (languages.cpp) and an Id for its name in the other tables.
+// Adding a language is adding one file, texts_XX.cpp, with its table (every
+// Id): the build lists every such table for Languages(), and the options'
+// list names a language as the table shown names it, else by its own name.
 #pragma once
 
 #include <array>
@@ -57,8 +58,6 @@ enum class Id : int {
     TopmostCheck,
     LanguageLabel,
     LanguageAutomatic,
-    LanguageJapanese,
-    LanguageEnglish,
     OptionsHideButton,
     OptionsAboutButton,
 
@@ -135,25 +134,42 @@ struct Entry {
     std::string_view text;  // UTF-8; "\n" starts a new line
 };
 
+// How a table names another language in the options' list ("ja" is
+// "Japanese" in English); a language it does not name shows its own name.
+struct LanguageName {
+    std::string_view code;
+    std::string_view name;
+};
+
 struct Language {
     std::string_view code;        // as the settings file keeps the choice: "ja", "en"
     std::uint16_t windowsPrimary; // the primary language id Windows reports for it
-    Id name;                      // the text naming this language in the options' list
+    std::string_view ownName;     // its name in itself: "日本語", "English"
+    int listPlace;                // where the options' list shows it, lowest first
     Face face;
     std::string_view guideFile;   // beside quib.exe
     std::array<std::string_view, kTextCount> texts;  // empty: missing
+    std::array<LanguageName, 8> otherNames;  // unused places empty
 };
 
 // A table from its entries, each text at its Id; one missing stays empty
 // (the unit tests find it).
-template <std::size_t N>
-constexpr Language MakeLanguage(std::string_view code, std::uint16_t windowsPrimary, Id name, Face face,
-                                std::string_view guideFile, const std::array<Entry, N>& entries) {
-    Language language{code, windowsPrimary, name, face, guideFile, {}};
+template <std::size_t N, std::size_t M = 0>
+constexpr Language MakeLanguage(std::string_view code, std::uint16_t windowsPrimary, std::string_view ownName,
+                                int listPlace, Face face, std::string_view guideFile,
+                                const std::array<Entry, N>& entries,
+                                const std::array<LanguageName, M>& otherNames = {}) {
+    static_assert(M <= 8, "a table names at most eight other languages");
+    Language language{code, windowsPrimary, ownName, listPlace, face, guideFile, {}, {}};
     for (const Entry& entry : entries) language.texts[static_cast<std::size_t>(entry.id)] = entry.text;
+    for (std::size_t i = 0; i < M; ++i) language.otherNames[i] = otherNames[i];
     return language;
 }
 
+// The name of `named` in the options' list while `shown` is spoken.
+std::string_view NameIn(const Language& shown, const Language& named);
+
+// The two tables Quib started with, for the code that needs one by name.
 extern const Language kJapanese;
 extern const Language kEnglish;
 

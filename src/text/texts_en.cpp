@@ -42,8 +42,6 @@ constexpr std::array kEntries{
     Entry{Id::TopmostCheck, "Always on top"},
     Entry{Id::LanguageLabel, "Language"},
     Entry{Id::LanguageAutomatic, "Automatic"},
-    Entry{Id::LanguageJapanese, "Japanese"},
-    Entry{Id::LanguageEnglish, "English"},
     Entry{Id::OptionsHideButton, "Close"},
     Entry{Id::OptionsAboutButton, "About"},
 
@@ -229,6 +227,7 @@ constexpr std::array kEntries{
 
 // LANG_ENGLISH
 constinit const Language kEnglish =
-    MakeLanguage("en", 0x09, Id::LanguageEnglish, Face::SystemMessage, "docs\\guide-en.html", kEntries);
+    MakeLanguage("en", 0x09, "English", 2, Face::SystemMessage, "docs\\guide-en.html", kEntries,
+                 std::array{LanguageName{"ja", "Japanese"}});
 
 }  // namespace quib::text

@@ -40,8 +40,6 @@ constexpr std::array kEntries{
     Entry{Id::TopmostCheck, "常に手前に表示"},
     Entry{Id::LanguageLabel, "表示言語"},
     Entry{Id::LanguageAutomatic, "自動"},
-    Entry{Id::LanguageJapanese, "日本語"},
-    Entry{Id::LanguageEnglish, "English"},
     Entry{Id::OptionsHideButton, "閉じる"},
     Entry{Id::OptionsAboutButton, "著作"},
 
@@ -227,6 +225,6 @@ constexpr std::array kEntries{
 
 // LANG_JAPANESE
 constinit const Language kJapanese =
-    MakeLanguage("ja", 0x11, Id::LanguageJapanese, Face::Japanese, "docs\\guide-ja.html", kEntries);
+    MakeLanguage("ja", 0x11, "日本語", 1, Face::Japanese, "docs\\guide-ja.html", kEntries);
 
 }  // namespace quib::text

@@ -135,11 +135,28 @@ TEST(TextTables, QuibSpeaksJapaneseOnAJapaneseWindowsAndEnglishElseUnlessChosen)
     for (const Language* language : Languages()) {
         EXPECT_EQ(FindLanguage(language->code), language);
         codes.insert(language->code);
-        names.insert(Say(kEnglish, language->name));
+        names.insert(NameIn(kEnglish, *language));
     }
     EXPECT_EQ(codes.size(), Languages().size());
     EXPECT_EQ(names.size(), Languages().size());
     EXPECT_EQ(FindLanguage(""), nullptr);
+}
+
+// The options' list: Japanese first, each language as the table shown
+// names it, else by its own name (a table added later needs no entry in
+// the others).
+TEST(TextTables, TheLanguageListNamesEachLanguageInTheLanguageShown) {
+    ASSERT_GE(Languages().size(), 2u);
+    EXPECT_EQ(Languages()[0], &kJapanese);
+    EXPECT_EQ(Languages()[1], &kEnglish);
+    EXPECT_EQ(NameIn(kJapanese, kJapanese), "日本語");
+    EXPECT_EQ(NameIn(kJapanese, kEnglish), "English");
+    EXPECT_EQ(NameIn(kEnglish, kJapanese), "Japanese");
+    EXPECT_EQ(NameIn(kEnglish, kEnglish), "English");
+    constexpr std::array<Entry, 0> kNone{};
+    const Language added = MakeLanguage("xx", 0x7F, "Xish", 3, Face::SystemMessage, "docs\\guide-xx.html", kNone);
+    EXPECT_EQ(NameIn(kEnglish, added), "Xish");
+    EXPECT_EQ(NameIn(added, kJapanese), "日本語");
 }
 
 TEST(TextTables, FillPutsTheArgumentsInTheirPlaces) {
