@@ -13,14 +13,10 @@ namespace {
 // A text value: UTF-16LE code units without the terminating NUL. A stray
 // surrogate becomes U+FFFD; a trailing odd byte is ignored.
 std::string TextOfValue(const std::vector<std::uint8_t>& bytes) {
-    std::vector<char16_t> units;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
-    }
-    if (!units.empty() && units.back() == 0) {
-        units.pop_back();
-    }
-    return Utf16ToUtf8(std::u16string_view(units.data(), units.size()));
+    std::u16string units =
+        Utf16Units(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!units.empty() && units.back() == 0) units.pop_back();
+    return Utf16ToUtf8(units);
 }
 
 // A number value read as characters, one per byte without a terminating NUL,

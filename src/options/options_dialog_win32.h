@@ -1,6 +1,8 @@
-// The options dialog: a small modeless window owned by the main window (so it
-// has no taskbar button) with the chart list, the transparency and shift rows
-// and the three formula lists. It keeps only what it shows; every choice goes
+// The options dialog: a small modeless window beside the main window (a
+// ModelessForm, without a taskbar button) with the chart list, the
+// transparency and shift rows, the angle convention and formula lists, the
+// two hotkey fields, "常に手前に表示" and the language list. It keeps only
+// what it shows; every choice goes
 // through the options rules to the settings, and the host carries out what a
 // change requires (re-style or re-place the overlays, rewrite the angle box,
 // recalculate).

@@ -4,10 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "win32/work_areas_win32.h"
+
 namespace quib::overlay {
 namespace {
 
-Rect FromRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The live hook sets: a WinEvent callback cannot carry a pointer of ours.
 std::vector<GameWindowHooks*>& LiveHooks() {
@@ -67,7 +68,7 @@ bool Observe(HWND window, GameSighting& seen) {
     RECT r{};
     if (!::GetWindowRect(window, &r)) return false;
     seen.window = reinterpret_cast<WindowId>(window);
-    seen.rect = FromRect(r);
+    seen.rect = win32::ToRect(r);
     // A top-level window: its own WS_VISIBLE is IsWindowVisible's answer.
     seen.visible = (style & WS_VISIBLE) != 0;
     seen.minimized = (style & WS_MINIMIZE) != 0;

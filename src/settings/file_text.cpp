@@ -40,14 +40,9 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 
 // An odd byte at the end is half a character: dropped.
 std::string FromUtf16(std::string_view bytes, bool littleEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        const auto unit = static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second);
-        units.push_back(unit == 0 ? u'\uFFFD' : unit);
-    }
+    std::u16string units = Utf16Units(bytes, littleEndian);
+    for (char16_t& unit : units)
+        if (unit == 0) unit = u'\uFFFD';
     return Utf16ToUtf8(units);
 }
 

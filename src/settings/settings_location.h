@@ -33,7 +33,10 @@ enum class LocationKind {
 struct Location {
     LocationKind kind = LocationKind::None;
     std::string path;            // empty for None
-    std::string folderToCreate;  // made, with any missing above it, before a write; empty: none to make
+    // The file's folder when it may not exist yet (the per-user folder, a
+    // --settings folder): made, with any missing above it, before each
+    // write. Empty beside the program, whose folder exists.
+    std::string folderToCreate;
 };
 
 // The command line first, then a file beside the program, then the

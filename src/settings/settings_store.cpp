@@ -89,7 +89,7 @@ WriteResult SettingsFile::Save(const SavedSettings& saved) {
 }
 
 bool SettingsFile::Write(const std::string& text) {
-    if (!location_.folderToCreate.empty()) files_.MakeFolders(FolderOf(path_));
+    if (!location_.folderToCreate.empty()) files_.MakeFolders(location_.folderToCreate);
     const std::string temporary = TemporaryPath(path_);
     const WriteStatus written = files_.Write(temporary, text);
     // A temporary file that was never made may be another's: left alone.

@@ -23,6 +23,8 @@ std::optional<Rect> WorkAreaOf(const Rect& window);
 // on the owner's monitor).
 RECT BesideWindow(HWND owner, places::Size size);
 
+// The one conversion each way between the window system's rectangle and
+// the portable one (the game window's, a monitor's, a form's).
 Rect ToRect(const RECT& r);
 RECT ToRECT(const Rect& r);
 Rect WindowRect(HWND window);

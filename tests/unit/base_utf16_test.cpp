@@ -18,3 +18,13 @@ TEST(Utf16ToUtf8, EncodesEveryPlaneAndReplacesLoneSurrogates) {
     };
     for (const Case& c : cases) EXPECT_EQ(quib::Utf16ToUtf8(c.in), c.out);
 }
+
+TEST(Utf16Units, TwoBytesAUnitInEitherOrderAndAnOddLastByteDropped) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(quib::Utf16Units(""sv), u"");
+    EXPECT_EQ(quib::Utf16Units("A\0"sv), u"A");
+    EXPECT_EQ(quib::Utf16Units("\xA8\x98\xD2\x89"sv), u"風角");
+    EXPECT_EQ(quib::Utf16Units("\x98\xA8\x89\xD2"sv, false), u"風角");
+    EXPECT_EQ(quib::Utf16Units("A\0B"sv), u"A");
+    EXPECT_EQ(quib::Utf16Units("\0\0"sv), std::u16string(1, u'\0'));
+}
