@@ -719,12 +719,33 @@ class E2ETestCase(unittest.TestCase):
         """Starts a program and waits for its visible top-level window of the
         class; how long that took sets the pace of the waits that follow."""
         began = time.monotonic()
-        pid = self.started(self.driver.start(program, *args))
+        pid = self.started(self.start_process(program, *args, timeout=timeout))
         window = wait_until(
             lambda: next((w for w in self.driver.windows(window_class, "", pid) if w["visible"]), None),
             timeout=timeout, message=f"a visible {window_class or 'top-level'} window of {Path(program).name}")
         note_start(time.monotonic() - began)
         return Program(self.driver, pid, window["hwnd"])
+
+    def start_process(self, program, *args, timeout=START_TIMEOUT):
+        """Starts a program; returns its Windows process id. Wine now and then
+        refuses to start an .exe written a moment before (CreateProcessW
+        error 1359 seen once in a full run, for a copy made just then): such
+        a start is asked for again until the deadline."""
+        last = []
+
+        def start():
+            try:
+                return self.driver.start(program, *args)
+            except DriverError as error:
+                if "CreateProcessW failed" not in str(error):
+                    raise
+                last[:] = [error]
+                return None
+
+        try:
+            return wait_until(start, timeout=timeout, interval=0.2, message=f"{Path(program).name} started")
+        except AssertionError:
+            raise last[0] if last else AssertionError(f"{Path(program).name} not started") from None
 
     def start_game_window(self, x=None, y=None):
         args = [] if x is None else ["--pos", str(x), str(y)]
