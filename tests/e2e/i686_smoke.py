@@ -9,42 +9,15 @@ the mingw-i686 build (so the driver and the stand-in game window are 32-bit
 too) and every wait stretched by QUIB_E2E_TIME_SCALE.
 """
 
-import ctypes
 import zipfile
 
 import quibtest
 from quibtest import QuibMain, calc_rows, wait_for_value, wine_path, WM_CLOSE
+from test_hotkeys import x_caps_lock_on
 
 OVERLAY_TITLES = {"風角図", "ゲージ図", "地場図", "マス定規"}
 # Typed into the boxes in turn, each case on top of the one before.
 TYPED = [(1, "123.45"), (3, "-2"), (4, "37"), (6, "0.255"), (7, "255")]
-
-
-class XkbStateRec(ctypes.Structure):
-    _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte), ("base_group", ctypes.c_ushort),
-                ("latched_group", ctypes.c_ushort), ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte),
-                ("latched_mods", ctypes.c_ubyte), ("locked_mods", ctypes.c_ubyte), ("compat_state", ctypes.c_ubyte),
-                ("grab_mods", ctypes.c_ubyte), ("compat_grab_mods", ctypes.c_ubyte), ("lookup_mods", ctypes.c_ubyte),
-                ("compat_lookup_mods", ctypes.c_ubyte), ("ptr_buttons", ctypes.c_ushort)]
-
-
-def x_caps_lock_on(display):
-    """Whether Caps Lock is locked on the X server's core keyboard."""
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(XkbStateRec)]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    handle = xlib.XOpenDisplay(display.encode())
-    if not handle:
-        raise AssertionError(f"cannot open the X display {display}")
-    try:
-        state = XkbStateRec()
-        if xlib.XkbGetState(handle, 0x100, ctypes.byref(state)) != 0:  # XkbUseCoreKbd
-            raise AssertionError("XkbGetState failed")
-        return bool(state.locked_mods & 0x02)  # LockMask
-    finally:
-        xlib.XCloseDisplay(handle)
 
 
 def win32_package():
