@@ -7,9 +7,15 @@
 #   scripts/e2e-under-load.sh            three runs, one busy loop per core
 #   RUNS=5 LOAD_PER_CORE=2 scripts/e2e-under-load.sh
 #
-# Needs the Windows and native builds (scripts/test.sh makes them).
+# Builds what the suite runs first (the Windows program and its package,
+# the native quib-calc and the test driver), before the load starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+cmake --preset mingw-x86_64 >/dev/null
+cmake --build --preset mingw-x86_64 --target all package
+cmake --preset native >/dev/null
+cmake --build --preset native
 
 runs=${RUNS:-3}
 per_core=${LOAD_PER_CORE:-1}

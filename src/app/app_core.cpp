@@ -414,14 +414,20 @@ void AppCore::Apply(const overlay::FollowStep& step) {
             break;
     }
     if (step.raise) shell_.RaiseOverlays();
-    if (step.raise || cameUp) {
-        const std::span<const OwnWindow> above(kAboveOverlays);
-        shell_.RaiseAboveOverlays(saved_.topmost ? above : above.subspan(1));
-    }
+    if (step.raise || cameUp) shell_.RaiseAboveOverlays(WindowsAboveOverlays());
     shell_.SetFollowTimer(step.timerMs);
 }
 
-void AppCore::Tick() { Apply(follow_.OnTimer(shell_.Now(), SeeGame())); }
+std::span<const OwnWindow> AppCore::WindowsAboveOverlays() const {
+    const std::span<const OwnWindow> above(kAboveOverlays);
+    return saved_.topmost ? above : above.subspan(1);
+}
+
+void AppCore::Tick() {
+    Apply(follow_.OnTimer(shell_.Now(), SeeGame()));
+    if (overlaysUp_ && shell_.AnyUnderAnOverlay(WindowsAboveOverlays()))
+        shell_.RaiseAboveOverlays(WindowsAboveOverlays());
+}
 
 void AppCore::GameEvent(overlay::GameEvent event) { Apply(follow_.OnGameEvent(shell_.Now(), event, SeeGame())); }
 

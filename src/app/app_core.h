@@ -64,7 +64,9 @@ public:
     void ButtonClicked(int commandId);
     // A hotkey message with the whole id and the cursor where it was.
     void Hotkey(std::uint64_t id, Point cursor);
-    // The overlay timer.
+    // The overlay timer. Each tick also puts Quib's own windows back above
+    // the overlays where they have come to lie under one: Wine reorders its
+    // windows now and then without telling the program.
     void Tick();
     // A window event about the game window (or a window of its class).
     void GameEvent(overlay::GameEvent event);
@@ -164,6 +166,10 @@ private:
     // the other row's key, or another program holds it (told in the notes).
     std::array<bool, 2> clashNotes_{};
     bool overlaysUp_ = false;  // the overlays were last placed, not hidden
+
+    // The shown windows of Quib's that belong above the overlays, bottom to
+    // top: the main window only while the player keeps it on top.
+    std::span<const OwnWindow> WindowsAboveOverlays() const;
     std::array<bool, 2> formsHiddenWithMain_{};  // Form::Options, Form::About
     std::uint16_t windowsLanguage_;
     std::array<std::optional<keys::Hotkey>, 2> refusedKeys_{};

@@ -247,23 +247,39 @@ void Application::RaiseOverlays() {
     if (overlays_) overlays_->Raise();
 }
 
-void Application::RaiseAboveOverlays(std::span<const app::OwnWindow> windows) {
+// The shown windows of these, in the same order.
+std::vector<HWND> Application::ShownWindows(std::span<const app::OwnWindow> windows) const {
+    std::vector<HWND> shown;
     for (const app::OwnWindow window : windows) {
         switch (window) {
             case app::OwnWindow::Main:
-                if (main_ && main_->Exists() && ::IsWindowVisible(main_->Handle())) PutOnTop(main_->Handle());
+                if (main_ && main_->Exists() && ::IsWindowVisible(main_->Handle())) shown.push_back(main_->Handle());
                 break;
             case app::OwnWindow::Options:
-                if (optionsDialog_ && optionsDialog_->IsVisible()) PutOnTop(optionsDialog_->Handle());
+                if (optionsDialog_ && optionsDialog_->IsVisible()) shown.push_back(optionsDialog_->Handle());
                 break;
             case app::OwnWindow::About:
-                if (about_ && about_->IsVisible()) PutOnTop(about_->Handle());
+                if (about_ && about_->IsVisible()) shown.push_back(about_->Handle());
                 break;
             case app::OwnWindow::MessageBoxes:
-                for (HWND box : win32::ShownMessageBoxes()) PutOnTop(box);
+                for (HWND box : win32::ShownMessageBoxes()) shown.push_back(box);
                 break;
         }
     }
+    return shown;
+}
+
+void Application::RaiseAboveOverlays(std::span<const app::OwnWindow> windows) {
+    for (HWND window : ShownWindows(windows)) PutOnTop(window);
+}
+
+// Up the window order from each window: a few dozen windows at most.
+bool Application::AnyUnderAnOverlay(std::span<const app::OwnWindow> windows) {
+    if (!overlays_) return false;
+    for (HWND window : ShownWindows(windows))
+        for (HWND above = ::GetWindow(window, GW_HWNDPREV); above; above = ::GetWindow(above, GW_HWNDPREV))
+            if (overlays_->IsShownOverlay(above)) return true;
+    return false;
 }
 
 void Application::SetMainTopmost(bool topmost) {

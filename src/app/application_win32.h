@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 #include "about/about_box_win32.h"
 #include "app/app_core.h"
@@ -55,6 +56,7 @@ public:
     int Run(int showCommand);
 
 private:
+    std::vector<HWND> ShownWindows(std::span<const app::OwnWindow> windows) const;
     win32::ModelessForm* FormWindow(app::Form form);
     bool PumpDialogMessage(MSG& msg);
     void HideTips();
@@ -112,6 +114,7 @@ private:
     void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) override;
     void RaiseOverlays() override;
     void RaiseAboveOverlays(std::span<const app::OwnWindow> windows) override;
+    bool AnyUnderAnOverlay(std::span<const app::OwnWindow> windows) override;
     void SetMainTopmost(bool topmost) override;
     void ShowLanguage(const text::Language& language) override;
     app::GuideOpening OpenGuide(std::string_view relativePath) override;

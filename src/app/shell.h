@@ -54,6 +54,9 @@ public:
     // Puts those of these windows that are shown above the overlays, in this
     // order (the last ends on top).
     virtual void RaiseAboveOverlays(std::span<const OwnWindow> windows) = 0;
+    // Whether one of these windows, where shown, lies under a shown overlay
+    // in the system's window order.
+    virtual bool AnyUnderAnOverlay(std::span<const OwnWindow> windows) = 0;
     // The main window stays above every window that is not topmost, or
     // stacks like any other window again.
     virtual void SetMainTopmost(bool topmost) = 0;

@@ -104,6 +104,13 @@ void Win32OverlayWindows::Raise(std::span<const OverlayId> shown) {
     }
 }
 
+bool Win32OverlayWindows::IsShownOverlay(HWND window) const {
+    if (!window || !::IsWindowVisible(window)) return false;
+    for (const Window& w : windows_)
+        if (w.handle == window) return true;
+    return false;
+}
+
 void Win32OverlayWindows::Hide(OverlayId overlay) {
     if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle)
         ::SetWindowPos(window, nullptr, 0, 0, 0, 0,

@@ -47,6 +47,9 @@ public:
     void Hide(OverlayId overlay) override;
     void Raise(std::span<const OverlayId> shown) override;
 
+    // The window is one of the four, and shown.
+    bool IsShownOverlay(HWND window) const;
+
     // One overlay's window and what it draws.
     struct Window {
         Win32OverlayWindows* owner = nullptr;
@@ -85,6 +88,7 @@ public:
     void Place(const Placement& placement) { set_.Place(placement); }
     void HideAll() { set_.HideAll(); }
     void Raise() { set_.Raise(); }
+    bool IsShownOverlay(HWND window) const { return windows_.IsShownOverlay(window); }
     void ApplyTransparency(OverlayId overlay, const OverlayAdjust& adjust) { set_.ApplyTransparency(overlay, adjust); }
 
 private:

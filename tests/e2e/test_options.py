@@ -160,7 +160,10 @@ class OptionsDialogTest(DialogsTestCase):
         self.assertEqual(self.shown_choices(dialog), ["全体図", "100", "0", "0", "風角1", "トマ公式3", "素BS式1"])
         self.assertEqual(self.texts(dialog, LABELS), ["透明度", "横位置", "縦位置"])
 
+        # A key still on its way when the focus moves on lands in the next
+        # control: each press is seen taken before the next control is focused.
         self.press_in(dialog, CHART_LIST, "down")
+        wait_for_value(lambda: self.shown_choices(dialog)[0], "風角図", message="the chart chosen with the keys")
         self.press_in(dialog, BS_LIST, "down")
         chosen = ["風角図", "100", "0", "0", "風角1", "トマ公式3", "素BS式2"]
         wait_for_value(lambda: self.shown_choices(dialog), chosen, message="choices made with the keys")

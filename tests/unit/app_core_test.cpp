@@ -53,6 +53,15 @@ public:
         std::string line = "above";
         for (const OwnWindow w : windows) line += std::string(" ") + kNames[static_cast<int>(w)];
         log.push_back(line);
+        ownUnderOverlay = false;
+    }
+    // What the system's window order shows at the next look: one of the
+    // windows asked about under an overlay. A raise above them clears it.
+    bool ownUnderOverlay = false;
+    std::size_t windowsLookedAt = 0;
+    bool AnyUnderAnOverlay(std::span<const OwnWindow> windows) override {
+        windowsLookedAt = windows.size();
+        return ownUnderOverlay;
     }
     void SetMainTopmost(bool topmost) override { log.push_back(topmost ? "topmost on" : "topmost off"); }
     GuideOpening guide{"C:\\Quib\\docs\\guide-ja.html", true, true};
@@ -367,6 +376,44 @@ TEST_F(AppSession, KeptOnTopTheMainWindowIsPutAboveTheOverlaysAfterEveryRaise) {
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"topmost off", "raise", kAboveOwn, "options state"}));
     core.TopmostChosen(false);
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"options state"});
+}
+
+// The window order can change under Quib's feet (Wine restacks its windows
+// now and then without a message): a tick puts them back, and only then.
+TEST_F(AppSession, ATickPutsOwnWindowsBackAboveAnOverlayThatCameOverThem) {
+    shell.now += 1000;
+    core.Tick();  // the second raise after the overlays came up
+    shell.Take();
+    shell.now += 1000;
+    core.Tick();
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{});
+    EXPECT_EQ(shell.windowsLookedAt, 3u);  // not the main window, which is not kept on top
+
+    shell.ownUnderOverlay = true;
+    shell.now += 1000;
+    core.Tick();
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{kAboveOwn});
+    shell.now += 1000;
+    core.Tick();
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{});
+
+    core.OptionsLoaded();
+    core.TopmostChosen(true);
+    shell.now += 1000;
+    core.Tick();
+    shell.Take();
+    shell.ownUnderOverlay = true;
+    shell.now += 1000;
+    core.Tick();
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{"above main options about boxes"});
+
+    // Hidden overlays cover nothing.
+    core.Hotkey(0, Point{});
+    shell.Take();
+    shell.ownUnderOverlay = true;
+    shell.now += 1000;
+    core.Tick();
+    EXPECT_EQ(shell.Take(), std::vector<std::string>{});
 }
 
 TEST_F(AppSession, F1OpensTheGuideOrSaysWhereItWasLookedFor) {
