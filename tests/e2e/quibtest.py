@@ -385,6 +385,7 @@ class Driver:
             env=session.env)
         log.close()
         self._lines = queue.Queue()
+        self._message_timeout_ms = 2000  # the driver's own until told
         threading.Thread(target=self._read, daemon=True).start()
         self.call("ping", timeout=30)
 
@@ -393,9 +394,17 @@ class Driver:
             self._lines.put(line)
         self._lines.put(None)
 
+    # What a message sent to a window of Quib's may take, before stretching:
+    # a language change rewrites every open window inside one message.
+    MESSAGE_TIMEOUT = 2
+
     def call(self, command, *args, timeout=10):
         """Sends one command and returns its answer as a dict (timeout stretched)."""
-        timeout = stretched(timeout)
+        message_timeout_ms = int(stretched(self.MESSAGE_TIMEOUT) * 1000)
+        if command != "messagetimeout" and message_timeout_ms != self._message_timeout_ms:
+            self.call("messagetimeout", message_timeout_ms)
+            self._message_timeout_ms = message_timeout_ms
+        timeout = max(stretched(timeout), message_timeout_ms / 1000 + 1)
         def escape(arg):
             return str(arg).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
 

@@ -32,7 +32,9 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-constexpr UINT kMessageTimeoutMs = 2000;
+// How long a message sent to another program's window may take before the
+// command fails; the test stretches it on a loaded machine (messagetimeout).
+UINT messageTimeoutMs = 2000;
 
 const std::string& Arg(const Args& args, std::size_t i, const char* what) {
     if (i >= args.size()) throw CommandError(std::string("missing argument: ") + what);
@@ -65,12 +67,12 @@ std::string ClassOf(HWND hwnd) {
 // processes; a hung target gives an error instead of a hung driver.
 std::string TextOf(HWND hwnd) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length))
+    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, messageTimeoutMs, &length))
         throw CommandError("WM_GETTEXTLENGTH timed out");
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
     if (!::SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                               SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied))
+                               SMTO_ABORTIFHUNG, messageTimeoutMs, &copied))
         throw CommandError("WM_GETTEXT timed out");
     text.resize(copied);
     return Narrow(text);
@@ -298,21 +300,21 @@ JsonObject Extent(const Args& args) {
 // The items of a drop-down list, in order.
 JsonObject ListItems(HWND list) {
     DWORD_PTR count = 0;
-    if (!::SendMessageTimeoutW(list, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &count))
+    if (!::SendMessageTimeoutW(list, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, messageTimeoutMs, &count))
         throw CommandError("CB_GETCOUNT timed out");
     std::vector<JsonObject> items;
     for (DWORD_PTR i = 0; i < count && count != static_cast<DWORD_PTR>(CB_ERR); ++i) {
         DWORD_PTR length = 0;
-        ::SendMessageTimeoutW(list, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
+        ::SendMessageTimeoutW(list, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, messageTimeoutMs, &length);
         std::wstring text(length + 1, L'\0');
         DWORD_PTR copied = 0;
         ::SendMessageTimeoutW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                              kMessageTimeoutMs, &copied);
+                              messageTimeoutMs, &copied);
         text.resize(copied == static_cast<DWORD_PTR>(CB_ERR) ? 0 : copied);
         items.push_back(JsonObject().Add("text", Narrow(text)));
     }
     DWORD_PTR selected = 0;
-    ::SendMessageTimeoutW(list, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &selected);
+    ::SendMessageTimeoutW(list, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, messageTimeoutMs, &selected);
     return Ok().Add("items", items).Add("selected", static_cast<std::int64_t>(static_cast<int>(selected)));
 }
 
@@ -401,7 +403,7 @@ JsonObject Message(const Args& args, bool post) {
         return Ok();
     }
     DWORD_PTR result = 0;
-    if (!::SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &result))
+    if (!::SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, messageTimeoutMs, &result))
         throw CommandError("SendMessageTimeoutW failed");
     return Ok().Add("result", static_cast<std::int64_t>(result));
 }
@@ -582,6 +584,10 @@ std::map<std::string, Command> Commands(Processes& processes, TopmostSampler& sa
     return {
         {"ping", [](const Args&) { return Ok().Add("pid", static_cast<std::int64_t>(::GetCurrentProcessId())); }},
         {"quit", [&quit](const Args&) { quit = true; return Ok(); }},
+        {"messagetimeout", [](const Args& a) {
+             messageTimeoutMs = static_cast<UINT>(Number(a, 0, "timeout ms"));
+             return Ok();
+         }},
         {"start", [&](const Args& a) { return Ok().Add("pid", static_cast<std::int64_t>(processes.Start(a))); }},
         {"wait", [&, pid](const Args& a) {
              return processes.Wait(pid(a), static_cast<DWORD>(Number(a, 1, "timeout ms")));
@@ -603,13 +609,13 @@ std::map<std::string, Command> Commands(Processes& processes, TopmostSampler& sa
              const std::wstring text = Widen(Arg(a, 1, "text"));
              DWORD_PTR result = 0;
              if (!::SendMessageTimeoutW(Window(a, 0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                                        SMTO_ABORTIFHUNG, kMessageTimeoutMs, &result))
+                                        SMTO_ABORTIFHUNG, messageTimeoutMs, &result))
                  throw CommandError("WM_SETTEXT timed out");
              return Ok().Add("result", static_cast<std::int64_t>(result));
          }},
         {"getsel", [](const Args& a) {
              DWORD_PTR sel = 0;
-             if (!::SendMessageTimeoutW(Window(a, 0), EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &sel))
+             if (!::SendMessageTimeoutW(Window(a, 0), EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, messageTimeoutMs, &sel))
                  throw CommandError("EM_GETSEL timed out");
              return Ok().Add("start", static_cast<int>(LOWORD(sel))).Add("end", static_cast<int>(HIWORD(sel)));
          }},
