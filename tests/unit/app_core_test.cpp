@@ -34,10 +34,23 @@ public:
     overlay::GameSighting game{1, {100, 100, 908, 708}, true, false};
     int timerMs = overlay::kNoTimer;
 
+    // Logged by the box's name, not its place, so the log says which box
+    // the core meant.
+    static std::string NameOf(InputBox box) {
+        switch (box) {
+            case InputBox::Distance: return "distance";
+            case InputBox::Height: return "height";
+            case InputBox::Wind: return "wind";
+            case InputBox::Angle: return "angle";
+            case InputBox::Ground: return "ground";
+            case InputBox::Slope: return "slope";
+            case InputBox::Pmax: return "pmax";
+        }
+        return "?";
+    }
     void ShowBoxText(InputBox box, std::string_view text) override {
-        static const char* const kNames[] = {"distance", "height", "wind", "angle", "ground", "slope", "pmax"};
         boxes[mainform::IndexOf(box)] = std::string(text);
-        log.push_back(kNames[mainform::IndexOf(box)] + ("=" + std::string(text)));
+        log.push_back(NameOf(box) + "=" + std::string(text));
     }
     void ShowDiagnostic(std::string_view text) override {
         diagnostic = std::string(text);
