@@ -69,8 +69,8 @@ void ModelessForm::CreateFormWindow(const wchar_t* className, std::string_view c
     const RECT r = StartRect();
     const std::wstring wide = Widen(caption);
     // The window procedure takes the handle at WM_NCCREATE.
-    ::CreateWindowExW(kFormExStyle, className, wide.c_str(), kFormStyle, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                      owner_.get(), nullptr, instance_, this);
+    ::CreateWindowExW(kFormExStyle, className, wide.c_str(), kFormStyle, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, owner_.get(), nullptr, instance_, this);
 }
 
 HWND ModelessForm::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int left,

@@ -137,9 +137,8 @@ TEST(MainFormIds, EachInputBoxHasItsOwnLabelAndTip) {
                           Case{InputBox::Pmax, Id::InputPmax, Id::TipPmax}}) {
         SCOPED_TRACE(mf::IndexOf(c.box));
         EXPECT_EQ(mf::kInputRows[mf::IndexOf(c.box)].label, c.label);
-        const auto tip = std::find_if(mf::kMainTips.begin(), mf::kMainTips.end(), [&](const quib::text::ControlText& t) {
-            return t.controlId == mf::BoxId(c.box);
-        });
+        const auto namesTheBox = [&](const quib::text::ControlText& t) { return t.controlId == mf::BoxId(c.box); };
+        const auto tip = std::find_if(mf::kMainTips.begin(), mf::kMainTips.end(), namesTheBox);
         ASSERT_NE(tip, mf::kMainTips.end());
         EXPECT_EQ(tip->text, c.tip);
     }

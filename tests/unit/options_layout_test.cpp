@@ -86,7 +86,9 @@ TEST(OptionsLayout, TheHideAndAboutButtonsLieRightOfTheClientAreaApart) {
 TEST(AboutLayout, TextsSeparatorAndButtonsStandApartTopToBottom) {
     using namespace about;
     const auto label = [](const LabelPlace& p) { return TwipsRect{0, p.top, kColumnWidth, p.height}; };
-    const auto button = [](int top) { return TwipsRect{kColumnWidth - kButtonWidth, top, kButtonWidth, kButtonHeight}; };
+    const auto button = [](int top) {
+        return TwipsRect{kColumnWidth - kButtonWidth, top, kButtonWidth, kButtonHeight};
+    };
     const std::vector<Placed> column{
         {"title", label(kTitlePlace)},
         {"version", label(kVersionPlace)},
