@@ -59,10 +59,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         if (child) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     };
     for (int i = 0; i < mainform::kInputCount; ++i)
-        box(mainform::InputBoxRect(i), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, mainform::TextId(i + 1));
+        box(mainform::InputBoxRect(i), WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+            mainform::BoxId(mainform::InputBoxAt(i)));
     for (int row = 0; row < mainform::kRowCount; ++row)
         box(mainform::ResultRowRect(row), ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0,
-            mainform::TextId(mainform::kFirstRowText + row));
+            mainform::RowId(row));
 
     ::ShowWindow(window, show);
     ::UpdateWindow(window);

@@ -13,17 +13,8 @@
 #include "win32/screen_dc_win32.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
-#include "win32/work_areas_win32.h"
 
 namespace quib::about {
-namespace {
-
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-// Topmost: shown, it stays above the overlays, which are topmost too.
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
-
-}  // namespace
-
 AboutBox::AboutBox(HINSTANCE instance, HWND beside, int twipsX, int twipsY, const text::Language& language)
     : ModelessForm(instance, beside, twipsX, twipsY), language_(&language), picture_(DrawGolfer()) {}
 
@@ -36,14 +27,12 @@ int AboutBox::ColumnLeft() const { return PxX(kMargin) + picture_.Width() + PxX(
 RECT AboutBox::StartRect() const {
     const int clientHeight =
         std::max(PxY(kMargin) + picture_.Height() + PxY(kMargin), PxY(kSysInfoTop + kButtonHeight + kMargin));
-    RECT outer{0, 0, ColumnLeft() + PxX(kColumnWidth + kMargin), clientHeight};
-    ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    return win32::BesideWindow(beside_, {outer.right - outer.left, outer.bottom - outer.top});
+    return BesideMainWindow(ColumnLeft() + PxX(kColumnWidth + kMargin), clientHeight);
 }
 
 void AboutBox::Load() {
     if (IsLoaded()) return;
-    CreateFormWindow(kClassName, AboutCaption(*language_), kStyle, kExStyle);
+    CreateFormWindow(kClassName, AboutCaption(*language_));
     if (!IsLoaded()) return;
     CreateControls();
     ApplyFonts();
@@ -92,7 +81,7 @@ void AboutBox::CreateControls() {
     label(kVersionId, kVersionPlace, VersionLabel());
     label(kDescriptionId, kDescriptionPlace, text::Say(language, kDescription));
     label(kDisclaimerId, kDisclaimerPlace, text::Say(language, kDisclaimer));
-    CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, columnLeft, PxY(kSeparatorTop), PxX(kColumnWidth), 2,
+    CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, columnLeft, PxY(kSeparatorTop), PxX(kColumnWidth), kSeparatorPixels,
                 kSeparatorId);
 }
 

@@ -22,6 +22,7 @@ inline constexpr LabelPlace kVersionPlace{660, 300};
 inline constexpr LabelPlace kDescriptionPlace{1080, 600};
 inline constexpr LabelPlace kDisclaimerPlace{1800, 600};
 inline constexpr int kSeparatorTop = 2640;
+inline constexpr int kSeparatorPixels = 2;  // an etched line, the column's width
 inline constexpr int kOkTop = 2880;
 inline constexpr int kSysInfoTop = 3420;
 

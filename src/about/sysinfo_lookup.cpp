@@ -21,14 +21,14 @@ std::string TextOfValue(const std::vector<std::uint8_t>& bytes) {
 
 // A number value read as characters, one per byte without a terminating NUL,
 // from the last to the first, each written as its hexadecimal code (upper
-// case, no leading zeros) after what KeyVal already holds; the whole is then
+// case, no leading zeros) after what the text already holds; the whole is then
 // read as an &h number and written as a plain number.
-std::string NumberOfValue(std::vector<std::uint8_t> bytes, const std::string& keyVal) {
+std::string NumberOfValue(std::vector<std::uint8_t> bytes, const std::string& before) {
     if (!bytes.empty() && bytes.back() == 0) {
         bytes.pop_back();
     }
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string hex = keyVal;
+    std::string hex = before;
     for (auto it = bytes.rbegin(); it != bytes.rend(); ++it) {
         if (*it >= 0x10) {
             hex += kHexDigits[*it >> 4];
@@ -41,23 +41,23 @@ std::string NumberOfValue(std::vector<std::uint8_t> bytes, const std::string& ke
 
 }  // namespace
 
-bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot KeyRoot, std::string_view KeyName,
-                 std::string_view SubKeyRef, std::string& KeyVal) {
-    const std::optional<RegistryKey> key = registry.openKey(KeyRoot, KeyName, kKeyRead);
+bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot root, std::string_view keyPath,
+                 std::string_view valueName, std::string& text) {
+    const std::optional<RegistryKey> key = registry.openKey(root, keyPath, kKeyRead);
     if (!key) {
-        KeyVal.clear();
+        text.clear();
         return false;
     }
-    const RegistryValue value = registry.queryValue(*key, SubKeyRef);
+    const RegistryValue value = registry.queryValue(*key, valueName);
     // Only a text or a number is a path to try; a value of any other type
     // counts as unreadable, so the lookup goes on to the next key.
     const bool read = value.ok && (value.type == kRegSz || value.type == kRegDword);
     if (!read) {
-        KeyVal.clear();
+        text.clear();
     } else if (value.type == kRegSz) {
-        KeyVal = TextOfValue(value.bytes);
+        text = TextOfValue(value.bytes);
     } else {
-        KeyVal = NumberOfValue(value.bytes, KeyVal);
+        text = NumberOfValue(value.bytes, text);
     }
     registry.closeKey(*key);
     return read;
@@ -65,9 +65,9 @@ bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot KeyRoot, std::s
 
 std::function<bool(RegistryRoot, std::string_view, std::string_view, std::string&)> RegistryLookup(
     RegistryFunctions registry) {
-    return [registry = std::move(registry)](RegistryRoot root, std::string_view keyName,
-                                            std::string_view valueName, std::string& keyVal) {
-        return GetKeyValue(registry, root, keyName, valueName, keyVal);
+    return [registry = std::move(registry)](RegistryRoot root, std::string_view keyPath,
+                                            std::string_view valueName, std::string& text) {
+        return GetKeyValue(registry, root, keyPath, valueName, text);
     };
 }
 

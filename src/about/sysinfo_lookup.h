@@ -48,16 +48,16 @@ struct RegistryFunctions {
     std::function<void(RegistryKey)> closeKey;
 };
 
-// Reads value SubKeyRef of key KeyName into KeyVal (UTF-8). Text values are
-// taken as they are; a number value becomes the number its bytes spell when
-// read from the last to the first as hexadecimal codes. Returns false, with
-// KeyVal empty, when the key cannot be opened, the value cannot be read or
-// is of any other type.
-bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot KeyRoot, std::string_view KeyName,
-                 std::string_view SubKeyRef, std::string& KeyVal);
+// Reads the value valueName of the key at keyPath below root into text
+// (UTF-8). Text values are taken as they are; a number value becomes the
+// number its bytes spell when read from the last to the first as hexadecimal
+// codes, after what text held. Returns false, with text empty, when the key
+// cannot be opened, the value cannot be read or is of any other type.
+bool GetKeyValue(const RegistryFunctions& registry, RegistryRoot root, std::string_view keyPath,
+                 std::string_view valueName, std::string& text);
 
 struct SysInfoServices {
-    std::function<bool(RegistryRoot, std::string_view keyName, std::string_view valueName, std::string& keyVal)>
+    std::function<bool(RegistryRoot, std::string_view keyPath, std::string_view valueName, std::string& text)>
         getKeyValue;
     // True when path names an existing normal file.
     std::function<bool(const std::string& path)> fileExists;

@@ -14,6 +14,13 @@
 #include "overlay/placement.h"
 
 namespace quib::app {
+
+using mainform::InputBox;
+using mainform::MainButton;
+
+// The core keeps the input boxes' texts in the order the calculation reads them.
+static_assert(std::tuple_size_v<calc::InputTexts> == mainform::kInputCount);
+
 namespace {
 
 // Hotkey id 0 or 1: the two the player chooses keys for.
@@ -67,9 +74,10 @@ void AppCore::StartOverlays() {
 void AppCore::InitInputs() {
     settings_ = StartSettings(settings_.TwipsX, settings_.TwipsY);
     settings::ApplySaved(saved_, settings_);
-    for (int n = 1; n <= mainform::kInputCount; ++n) {
-        SetBox(n, n == mainform::kPmaxText ? saved_.pmaxText
-                                           : std::string(calc::kStartInputTexts[static_cast<std::size_t>(n - 1)]));
+    for (int index = 0; index < mainform::kInputCount; ++index) {
+        const mainform::InputBox box = mainform::InputBoxAt(index);
+        SetBox(box, box == InputBox::Pmax ? saved_.pmaxText
+                                          : std::string(calc::kStartInputTexts[static_cast<std::size_t>(index)]));
     }
     shell_.ShowRows(calc::PlaceholderRows());
 }
@@ -217,7 +225,7 @@ void AppCore::SaveAtExit(std::optional<Point> corner, bool tellTrouble) {
         changed |= saved_.windowPosition != position;
         saved_.windowPosition = position;
     }
-    if (const std::optional<std::string> pmax = KeptPmaxText(BoxText(mainform::kPmaxText));
+    if (const std::optional<std::string> pmax = KeptPmaxText(BoxText(InputBox::Pmax));
         pmax && *pmax != saved_.pmaxText) {
         saved_.pmaxText = *pmax;
         changed = true;
@@ -314,10 +322,9 @@ bool AppCore::ClashesWithOtherKey(int id, keys::Hotkey key) const {
     return !ownKeyAgain || hotkeyHeld_[static_cast<std::size_t>(other)];
 }
 
-void AppCore::SetBox(int textNumber, std::string text) {
-    shell_.ShowBoxText(textNumber, text);
-    if (textNumber >= 1 && textNumber <= mainform::kInputCount)
-        inputs_[static_cast<std::size_t>(textNumber - 1)] = std::move(text);
+void AppCore::SetBox(InputBox box, std::string text) {
+    shell_.ShowBoxText(box, text);
+    inputs_[mainform::IndexOf(box)] = std::move(text);
 }
 
 void AppCore::Recalculate() {
@@ -327,16 +334,16 @@ void AppCore::Recalculate() {
     shell_.ShowRows(rows_);
 }
 
-void AppCore::BoxEdited(int textNumber, std::string_view text) {
-    if (textNumber < 1 || textNumber > mainform::kInputCount) return;
-    inputs_[static_cast<std::size_t>(textNumber - 1)] = std::string(text);
-    if (textNumber != mainform::kPmaxText) Recalculate();
+void AppCore::BoxEdited(InputBox box, std::string_view text) {
+    if (mainform::IndexOf(box) >= inputs_.size()) return;
+    inputs_[mainform::IndexOf(box)] = std::string(text);
+    if (box != InputBox::Pmax) Recalculate();
 }
 
 // Pmax is kept as it takes effect, once for the whole number typed.
 void AppCore::PmaxLeft() {
     Recalculate();
-    const std::optional<std::string> pmax = KeptPmaxText(BoxText(mainform::kPmaxText));
+    const std::optional<std::string> pmax = KeptPmaxText(BoxText(InputBox::Pmax));
     if (!pmax || *pmax == saved_.pmaxText) return;
     saved_.pmaxText = *pmax;
     KeptChanged();
@@ -351,11 +358,8 @@ std::optional<std::string> KeptPmaxText(std::string_view boxText) {
     return std::nullopt;
 }
 
-void AppCore::ButtonClicked(int commandId) {
-    if (commandId == mainform::kCommand1Id)
-        Toggle(Form::Options);
-    else if (commandId == mainform::kCommand2Id)
-        Toggle(Form::About);
+void AppCore::ButtonClicked(MainButton button) {
+    Toggle(button == MainButton::Options ? Form::Options : Form::About);
 }
 
 void AppCore::AboutToggled() { Toggle(Form::About); }
@@ -442,11 +446,11 @@ void AppCore::Hotkey(std::uint64_t id, Point cursor) {
             break;
         case hotkey::HotkeyAction::MeasureWind: {
             hotkey::MeasureResult result =
-                hotkey::getdig(cursor, SeeGame().rect, settings_, BoxText(mainform::kWindText));
-            SetBox(mainform::kDiagnosticText, std::move(result.diagnostic));
+                hotkey::MeasureWindAt(cursor, SeeGame().rect, settings_, BoxText(InputBox::Wind));
+            shell_.ShowDiagnostic(result.diagnostic);
             const bool written = result.windText || result.angleText;
-            if (result.windText) SetBox(mainform::kWindText, std::move(*result.windText));
-            if (result.angleText) SetBox(mainform::kAngleText, std::move(*result.angleText));
+            if (result.windText) SetBox(InputBox::Wind, std::move(*result.windText));
+            if (result.angleText) SetBox(InputBox::Angle, std::move(*result.angleText));
             if (written) Recalculate();
             break;
         }
@@ -546,8 +550,8 @@ void AppCore::BsFormulaChosen(int index) {
 // same, then the rows are recalculated once.
 void AppCore::AngleConventionChosen(int index) {
     options::ChoiceEffect effect =
-        options::ChooseAngleConvention(options_, settings_, index, BoxText(mainform::kAngleText));
-    if (effect.angleText) SetBox(mainform::kAngleText, std::move(*effect.angleText));
+        options::ChooseAngleConvention(options_, settings_, index, BoxText(InputBox::Angle));
+    if (effect.angleText) SetBox(InputBox::Angle, std::move(*effect.angleText));
     if (!effect.recalculate) return;
     Recalculate();
     KeptChanged();

@@ -51,17 +51,17 @@ public:
     // again.
     void HotkeysRegistered(std::span<const int> takenIds);
 
-    // The player changed Text1..Text7. Text1..Text6 recalculate; Pmax takes
-    // effect when its box is left, and only then is it kept.
-    void BoxEdited(int textNumber, std::string_view text);
+    // The player changed an input box. Every box but Pmax recalculates; Pmax
+    // takes effect when its box is left, and only then is it kept.
+    void BoxEdited(mainform::InputBox box, std::string_view text);
     void PmaxLeft();
     // The keyboard focus went into one of the seven input boxes, or went
     // elsewhere (a button, another window, another program). A message
     // about saving waits while the player types in the boxes: a box opening
     // there would take the keys that follow.
     void InputFocusChanged(bool inInputBox);
-    // Command1 (options) or Command2 (About).
-    void ButtonClicked(int commandId);
+    // The main window's options or About button.
+    void ButtonClicked(mainform::MainButton button);
     // A hotkey message with the whole id and the cursor where it was.
     void Hotkey(std::uint64_t id, Point cursor);
     // The overlay timer. Each tick also puts Quib's own windows back above
@@ -124,12 +124,12 @@ public:
     const settings::SavedSettings& Kept() const { return saved_; }
     // The game window the overlays follow now (0 for none).
     overlay::WindowId FollowedGame() const { return follow_.GameToObserve(); }
-    const std::string& BoxText(int textNumber) const { return inputs_[static_cast<std::size_t>(textNumber - 1)]; }
+    const std::string& BoxText(mainform::InputBox box) const { return inputs_[mainform::IndexOf(box)]; }
 
 private:
     void InitInputs();
     void Recalculate();
-    void SetBox(int textNumber, std::string text);
+    void SetBox(mainform::InputBox box, std::string text);
     overlay::GameSighting SeeGame();
     void Style(OverlayId overlay, const OverlayAdjust& record);
     void KeptChanged();

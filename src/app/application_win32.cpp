@@ -133,7 +133,7 @@ bool Application::IsHelpKey(const MSG& msg) const {
            !optionsDialog_->IsHotkeyField(msg.hwnd);
 }
 
-void Application::OnInputChanged(int textNumber) { core_->BoxEdited(textNumber, main_->Text(textNumber)); }
+void Application::OnInputChanged(mainform::InputBox box) { core_->BoxEdited(box, main_->Text(box)); }
 
 void Application::OnPmaxLeft() { core_->PmaxLeft(); }
 
@@ -143,7 +143,7 @@ void Application::OnMinimized(bool minimized) {
 
 void Application::OnInputFocus(bool inInputBox) { core_->InputFocusChanged(inInputBox); }
 
-void Application::OnCommand(int commandId) { core_->ButtonClicked(commandId); }
+void Application::OnButton(mainform::MainButton button) { core_->ButtonClicked(button); }
 
 void Application::OnTimerTick() {
     if (!overlays_) return;
@@ -223,8 +223,12 @@ void Application::RowTyped(int row, std::string_view text) { core_->RowTyped(row
 void Application::TopmostChosen(bool topmost) { core_->TopmostChosen(topmost); }
 void Application::LanguageChosen(int index) { core_->LanguageChosen(index); }
 
-void Application::ShowBoxText(int textNumber, std::string_view text) {
-    if (main_ && main_->Exists()) main_->SetText(textNumber, text);
+void Application::ShowBoxText(mainform::InputBox box, std::string_view text) {
+    if (main_ && main_->Exists()) main_->SetText(box, text);
+}
+
+void Application::ShowDiagnostic(std::string_view text) {
+    if (main_ && main_->Exists()) main_->SetDiagnostic(text);
 }
 
 void Application::ShowRows(const calc::RowTexts& rows) {

@@ -64,11 +64,11 @@ private:
     bool IsHelpKey(const MSG& msg) const;
 
     // MainWindowEvents
-    void OnInputChanged(int textNumber) override;
+    void OnInputChanged(mainform::InputBox box) override;
     void OnPmaxLeft() override;
     void OnMinimized(bool minimized) override;
     void OnInputFocus(bool inInputBox) override;
-    void OnCommand(int commandId) override;
+    void OnButton(mainform::MainButton button) override;
     void OnTimerTick() override;
     void OnHotkey(std::uint64_t id) override;
     void OnOverlayLost() override;
@@ -107,7 +107,8 @@ private:
     void LanguageChosen(int index) override;
 
     // app::Shell
-    void ShowBoxText(int textNumber, std::string_view text) override;
+    void ShowBoxText(mainform::InputBox box, std::string_view text) override;
+    void ShowDiagnostic(std::string_view text) override;
     void ShowRows(const calc::RowTexts& rows) override;
     void ShowOverlaysAt(const overlay::Placement& placement) override;
     void HideOverlays() override;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/picture.h"
@@ -12,21 +14,45 @@
 
 namespace quib::mainform {
 
-// Control identifiers: the boxes keep their designer numbers, so Text1 is
-// 101 and Text22 is 122; buttons and labels follow in their own ranges.
-inline constexpr int kFirstTextId = 101;
-inline constexpr int TextId(int textNumber) { return kFirstTextId - 1 + textNumber; }
-inline constexpr int kCommand1Id = 201;  // options
-inline constexpr int kCommand2Id = 202;  // About
+// The seven input boxes, top to bottom. Their order is the order of the
+// texts the calculation reads (calc::InputTexts).
+enum class InputBox { Distance, Height, Wind, Angle, Ground, Slope, Pmax };
+inline constexpr int kInputCount = 7;
+inline constexpr int kRowCount = 14;
+
+constexpr std::size_t IndexOf(InputBox box) { return static_cast<std::size_t>(box); }
+constexpr InputBox InputBoxAt(int index) { return static_cast<InputBox>(index); }
+
+// The two buttons under the rows: each shows and hides its window.
+enum class MainButton { Options, About };
+
+// Control identifiers. The boxes keep the numbers of the form's design, in
+// one run: the seven input boxes 101..107 top to bottom, the fourteen result
+// rows 108..121, the diagnostic box 122. Buttons and labels follow in their
+// own ranges.
+inline constexpr int kFirstBoxId = 101;
+constexpr int BoxId(InputBox box) { return kFirstBoxId + static_cast<int>(box); }
+constexpr int RowId(int row) { return kFirstBoxId + kInputCount + row; }
+inline constexpr int kDiagnosticId = kFirstBoxId + kInputCount + kRowCount;
+inline constexpr int kOptionsButtonId = 201;
+inline constexpr int kAboutButtonId = 202;
+constexpr int ButtonId(MainButton button) { return button == MainButton::Options ? kOptionsButtonId : kAboutButtonId; }
 inline constexpr int kFirstLabelId = 301;
 
-inline constexpr int kInputCount = 7;     // Text1..Text7
-inline constexpr int kWindText = 3;
-inline constexpr int kAngleText = 4;
-inline constexpr int kPmaxText = 7;
-inline constexpr int kFirstRowText = 8;   // Text8..Text21
-inline constexpr int kRowCount = 14;
-inline constexpr int kDiagnosticText = 22;
+// Which input box, result row or button a control id names, if any.
+constexpr std::optional<InputBox> InputBoxOfId(int id) {
+    if (id < kFirstBoxId || id >= kFirstBoxId + kInputCount) return std::nullopt;
+    return InputBoxAt(id - kFirstBoxId);
+}
+constexpr std::optional<int> RowOfId(int id) {
+    if (id < RowId(0) || id >= RowId(kRowCount)) return std::nullopt;
+    return id - RowId(0);
+}
+constexpr std::optional<MainButton> ButtonOfId(int id) {
+    if (id == kOptionsButtonId) return MainButton::Options;
+    if (id == kAboutButtonId) return MainButton::About;
+    return std::nullopt;
+}
 
 inline constexpr text::Id kCaption = text::Id::MainTitle;
 inline constexpr int kClientWidthTwips = 1605;
@@ -38,7 +64,8 @@ struct InputRow {
     int top;
 };
 
-// Text1..Text7 from top to bottom, with the label beside each.
+// The input boxes from top to bottom (kInputRows[IndexOf(box)]), with the
+// label beside each.
 inline constexpr std::array<InputRow, kInputCount> kInputRows{{
     {text::Id::InputDistance, 2, 0},
     {text::Id::InputHeight, 1, 360},
@@ -57,7 +84,7 @@ inline constexpr TwipsRect InputBoxRect(int row) { return {720, kInputRows[row].
 // The result rows stand in five colour groups: rows of a group 240 twips
 // apart, groups 360 apart.
 struct RowGroup {
-    int firstRow;  // index 0..13 of Text8..Text21
+    int firstRow;  // index 0..13 of the result rows
     int rowCount;
     int top;
     Color background;
@@ -84,13 +111,19 @@ inline constexpr TwipsRect ResultRowRect(int row) {
 
 inline constexpr Color RowBackground(int row) { return GroupOfRow(row).background; }
 
-inline constexpr text::Id kCommand1Caption = text::Id::OptionsButton;
-inline constexpr text::Id kCommand2Caption = text::Id::AboutButton;
-inline constexpr TwipsRect kCommand1Rect{0, 6600, 735, 255};
-inline constexpr TwipsRect kCommand2Rect{840, 6600, 735, 255};
+struct ButtonPlace {
+    text::Id caption;
+    TwipsRect rect;
+};
+// By MainButton.
+inline constexpr std::array<ButtonPlace, 2> kButtons{{
+    {text::Id::OptionsButton, {0, 6600, 735, 255}},
+    {text::Id::AboutButton, {840, 6600, 735, 255}},
+}};
+constexpr const ButtonPlace& PlaceOf(MainButton button) { return kButtons[static_cast<std::size_t>(button)]; }
 
 // Lies right of the client area: never seen, it only receives the
-// measurement's diagnostic text.
+// measurement's diagnostic text. It starts with the form's own name for it.
 inline constexpr TwipsRect kDiagnosticRect{1680, 360, 2775, 495};
 inline constexpr std::string_view kDiagnosticStartText = "Text22";
 

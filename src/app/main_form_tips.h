@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "base/control_tip.h"
+#include "calc/result_rows.h"
 #include "text/texts.h"
 
 namespace quib::mainform {
@@ -17,29 +18,29 @@ using text::ControlText;
 using text::Id;
 
 inline constexpr std::array kMainTips{
-    ControlText{TextId(1), Id::TipDistance},
-    ControlText{TextId(2), Id::TipHeight},
-    ControlText{TextId(3), Id::TipWind},
-    ControlText{TextId(4), Id::TipWindAngle},
-    ControlText{TextId(5), Id::TipGround},
-    ControlText{TextId(6), Id::TipSlope},
-    ControlText{TextId(7), Id::TipPmax},
-    ControlText{TextId(8), Id::TipToma},
-    ControlText{TextId(9), Id::TipToma},
-    ControlText{TextId(10), Id::TipToma},
-    ControlText{TextId(11), Id::TipBackSpin},
-    ControlText{TextId(12), Id::TipBackSpin},
-    ControlText{TextId(13), Id::TipBackSpin},
-    ControlText{TextId(14), Id::TipSpike},
-    ControlText{TextId(15), Id::TipSpike},
-    ControlText{TextId(16), Id::TipSpike},
-    ControlText{TextId(17), Id::TipCobra},
-    ControlText{TextId(18), Id::TipCobra},
-    ControlText{TextId(19), Id::TipCobra},
-    ControlText{TextId(20), Id::TipBi},
-    ControlText{TextId(21), Id::TipBi},
-    ControlText{kCommand1Id, Id::TipOptionsButton},
-    ControlText{kCommand2Id, Id::TipAboutButton},
+    ControlText{BoxId(InputBox::Distance), Id::TipDistance},
+    ControlText{BoxId(InputBox::Height), Id::TipHeight},
+    ControlText{BoxId(InputBox::Wind), Id::TipWind},
+    ControlText{BoxId(InputBox::Angle), Id::TipWindAngle},
+    ControlText{BoxId(InputBox::Ground), Id::TipGround},
+    ControlText{BoxId(InputBox::Slope), Id::TipSlope},
+    ControlText{BoxId(InputBox::Pmax), Id::TipPmax},
+    ControlText{RowId(calc::kToma1W), Id::TipToma},
+    ControlText{RowId(calc::kToma2W), Id::TipToma},
+    ControlText{RowId(calc::kToma3W), Id::TipToma},
+    ControlText{RowId(calc::kBackSpin1W), Id::TipBackSpin},
+    ControlText{RowId(calc::kBackSpin2W), Id::TipBackSpin},
+    ControlText{RowId(calc::kBackSpin3W), Id::TipBackSpin},
+    ControlText{RowId(calc::kSpike1W), Id::TipSpike},
+    ControlText{RowId(calc::kSpike2W), Id::TipSpike},
+    ControlText{RowId(calc::kSpike3W), Id::TipSpike},
+    ControlText{RowId(calc::kCobra1W), Id::TipCobra},
+    ControlText{RowId(calc::kCobra2W), Id::TipCobra},
+    ControlText{RowId(calc::kCobra3W), Id::TipCobra},
+    ControlText{RowId(calc::kBi1W), Id::TipBi},
+    ControlText{RowId(calc::kBi6I), Id::TipBi},
+    ControlText{kOptionsButtonId, Id::TipOptionsButton},
+    ControlText{kAboutButtonId, Id::TipAboutButton},
 };
 
 // The main window's tips in a language.

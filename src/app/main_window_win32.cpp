@@ -25,13 +25,6 @@ constexpr UINT kOverlayLostMessage = WM_APP + 1;
 constexpr UINT kFocusLandedMessage = WM_APP + 2;
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-bool IsInputBox(int id) { return id >= mainform::TextId(1) && id <= mainform::TextId(mainform::kInputCount); }
-
-bool IsResultRow(int id) {
-    return id >= mainform::TextId(mainform::kFirstRowText) &&
-           id < mainform::TextId(mainform::kFirstRowText + mainform::kRowCount);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, MainWindowEvents& events, int twipsX, int twipsY,
@@ -101,15 +94,16 @@ HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD st
 void MainWindow::CreateControls() {
     // Creation order is the tab order: the seven boxes first, then the buttons.
     for (int i = 0; i < mainform::kInputCount; ++i) {
-        boxes_[i] = CreateChild(WC_EDITW, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                                mainform::InputBoxRect(i), mainform::TextId(i + 1));
-        ::SendMessageW(boxes_[i], EM_SETLIMITTEXT, kInputLimit, 0);
+        inputBoxes_[i] = CreateChild(WC_EDITW, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                                     mainform::InputBoxRect(i), mainform::BoxId(mainform::InputBoxAt(i)));
+        ::SendMessageW(inputBoxes_[i], EM_SETLIMITTEXT, kInputLimit, 0);
     }
     const text::Language& language = *language_;
-    CreateChild(WC_BUTTONW, text::Say(language, mainform::kCommand1Caption), WS_TABSTOP | BS_PUSHBUTTON, 0,
-                mainform::kCommand1Rect, mainform::kCommand1Id);
-    CreateChild(WC_BUTTONW, text::Say(language, mainform::kCommand2Caption), WS_TABSTOP | BS_PUSHBUTTON, 0,
-                mainform::kCommand2Rect, mainform::kCommand2Id);
+    for (const mainform::MainButton button : {mainform::MainButton::Options, mainform::MainButton::About}) {
+        const mainform::ButtonPlace& place = mainform::PlaceOf(button);
+        CreateChild(WC_BUTTONW, text::Say(language, place.caption), WS_TABSTOP | BS_PUSHBUTTON, 0, place.rect,
+                    mainform::ButtonId(button));
+    }
     for (int i = 0; i < mainform::kInputCount; ++i) {
         const mainform::InputRow& row = mainform::kInputRows[i];
         CreateChild(WC_STATICW, text::Say(language, row.label), SS_LEFT, 0, mainform::InputLabelRect(i),
@@ -117,31 +111,32 @@ void MainWindow::CreateControls() {
     }
     // Result rows: read-only, so a player can still select and copy them.
     for (int row = 0; row < mainform::kRowCount; ++row) {
-        const int number = mainform::kFirstRowText + row;
-        boxes_[number - 1] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0,
-                                         mainform::ResultRowRect(row), mainform::TextId(number));
+        rowBoxes_[row] = CreateChild(WC_EDITW, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0,
+                                     mainform::ResultRowRect(row), mainform::RowId(row));
     }
-    boxes_[mainform::kDiagnosticText - 1] =
-        CreateChild(WC_EDITW, mainform::kDiagnosticStartText, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                    mainform::kDiagnosticRect, mainform::TextId(mainform::kDiagnosticText));
+    diagnosticBox_ = CreateChild(WC_EDITW, mainform::kDiagnosticStartText, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                                 mainform::kDiagnosticRect, mainform::kDiagnosticId);
 }
 
-std::string MainWindow::Text(int textNumber) const { return win32::GetTextUtf8(Box(textNumber)); }
+std::string MainWindow::Text(mainform::InputBox box) const { return win32::GetTextUtf8(Box(box)); }
 
-void MainWindow::SetText(int textNumber, std::string_view utf8) {
-    if (textNumber >= mainform::kFirstRowText && textNumber < mainform::kFirstRowText + mainform::kRowCount)
-        rowsShown_[textNumber - mainform::kFirstRowText] = std::string(utf8);
-    // The box reports the change at once, inside this call: the owner
-    // decided the text and must not hear it back as an edit.
+// The box reports the change at once, inside the call: the owner decided the
+// text and must not hear it back as an edit.
+void MainWindow::Write(HWND box, std::string_view utf8) {
     writing_ = true;
-    win32::SetTextUtf8(Box(textNumber), utf8);
+    win32::SetTextUtf8(box, utf8);
     writing_ = false;
 }
+
+void MainWindow::SetText(mainform::InputBox box, std::string_view utf8) { Write(Box(box), utf8); }
+
+void MainWindow::SetDiagnostic(std::string_view utf8) { Write(diagnosticBox_, utf8); }
 
 void MainWindow::SetRows(const std::array<std::string, mainform::kRowCount>& rows) {
     for (int row = 0; row < mainform::kRowCount; ++row) {
         if (rows[row] == rowsShown_[row]) continue;
-        SetText(mainform::kFirstRowText + row, rows[row]);
+        rowsShown_[row] = rows[row];
+        Write(rowBoxes_[row], rows[row]);
     }
 }
 
@@ -171,8 +166,9 @@ void MainWindow::SetLanguage(const text::Language& language) {
     win32::UniqueFont font = win32::CreateFontFor(hwnd, language.face == text::Face::Japanese);
     win32::ApplyFont(hwnd, font.get());
     win32::SetTextUtf8(hwnd, text::Say(language, mainform::kCaption));
-    win32::SetTextUtf8(::GetDlgItem(hwnd, mainform::kCommand1Id), text::Say(language, mainform::kCommand1Caption));
-    win32::SetTextUtf8(::GetDlgItem(hwnd, mainform::kCommand2Id), text::Say(language, mainform::kCommand2Caption));
+    for (const mainform::MainButton button : {mainform::MainButton::Options, mainform::MainButton::About})
+        win32::SetTextUtf8(::GetDlgItem(hwnd, mainform::ButtonId(button)),
+                           text::Say(language, mainform::PlaceOf(button).caption));
     for (const mainform::InputRow& row : mainform::kInputRows)
         win32::SetTextUtf8(::GetDlgItem(hwnd, mainform::kFirstLabelId - 1 + row.labelNumber),
                            text::Say(language, row.label));
@@ -244,10 +240,9 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const int code = HIWORD(wParam);
-        if (IsInputBox(id)) {
-            const int number = id - mainform::kFirstTextId + 1;
+        if (const std::optional<mainform::InputBox> box = mainform::InputBoxOfId(id)) {
             if (code == EN_CHANGE && !writing_) {
-                events_.OnInputChanged(number);
+                events_.OnInputChanged(*box);
             } else if (code == EN_SETFOCUS) {
                 // Select the whole text so typing replaces it; posted once more
                 // so that a mouse click placing the caret does not undo it.
@@ -256,22 +251,21 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 ::PostMessageW(box, EM_SETSEL, 0, -1);
                 events_.OnInputFocus(true);
             } else if (code == EN_KILLFOCUS) {
-                if (number == mainform::kInputCount) events_.OnPmaxLeft();
+                if (*box == mainform::InputBox::Pmax) events_.OnPmaxLeft();
                 ::PostMessageW(hwnd, kFocusLandedMessage, 0, 0);
             }
             return 0;
         }
-        if ((id == mainform::kCommand1Id || id == mainform::kCommand2Id) && code == BN_CLICKED) {
-            events_.OnCommand(id);
+        if (const std::optional<mainform::MainButton> button = mainform::ButtonOfId(id); button && code == BN_CLICKED) {
+            events_.OnButton(*button);
             return 0;
         }
         break;
     }
     case WM_CTLCOLORSTATIC: {
         const int id = ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-        if (IsResultRow(id)) {
-            const int row = id - mainform::TextId(mainform::kFirstRowText);
-            const Color c = mainform::RowBackground(row);
+        if (const std::optional<int> row = mainform::RowOfId(id)) {
+            const Color c = mainform::RowBackground(*row);
             HDC dc = reinterpret_cast<HDC>(wParam);
             const COLORREF background = RGB(c.r, c.g, c.b);
             ::SetBkColor(dc, background);
@@ -305,7 +299,8 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case kFocusLandedMessage: {
         const HWND focus = ::GetFocus();
-        events_.OnInputFocus(focus && ::GetParent(focus) == hwnd && IsInputBox(::GetDlgCtrlID(focus)));
+        events_.OnInputFocus(focus && ::GetParent(focus) == hwnd &&
+                             mainform::InputBoxOfId(::GetDlgCtrlID(focus)).has_value());
         return 0;
     }
     case kOverlayLostMessage:

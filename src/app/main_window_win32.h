@@ -18,12 +18,12 @@ namespace quib {
 
 class MainWindowEvents {
 public:
-    virtual void OnInputChanged(int textNumber) = 0;  // the player changed Text1..Text7
-    virtual void OnPmaxLeft() = 0;                    // Text7 lost the focus
+    virtual void OnInputChanged(mainform::InputBox box) = 0;  // the player changed an input box
+    virtual void OnPmaxLeft() = 0;                            // the Pmax box lost the focus
     // The keyboard focus went into an input box, or it is now outside all
     // seven (moving from one box to the next is not reported as leaving).
     virtual void OnInputFocus(bool inInputBox) = 0;
-    virtual void OnCommand(int commandId) = 0;        // Command1 / Command2
+    virtual void OnButton(mainform::MainButton button) = 0;
     virtual void OnTimerTick() = 0;
     virtual void OnHotkey(std::uint64_t id) = 0;  // the whole message parameter
     virtual void OnOverlayLost() = 0;  // an overlay window was closed from outside
@@ -53,11 +53,12 @@ public:
     // False when the window could not be created; nothing else works then.
     bool Exists() const { return static_cast<bool>(window_); }
     HWND Handle() const { return window_.get(); }
-    HWND Box(int textNumber) const { return boxes_[textNumber - 1]; }
+    HWND Box(mainform::InputBox box) const { return inputBoxes_[mainform::IndexOf(box)]; }
 
-    std::string Text(int textNumber) const;
+    std::string Text(mainform::InputBox box) const;
     // Shows a text the program decided; no change is reported for it.
-    void SetText(int textNumber, std::string_view utf8);
+    void SetText(mainform::InputBox box, std::string_view utf8);
+    void SetDiagnostic(std::string_view utf8);
     // Writes the result rows, touching only the boxes whose text changes.
     void SetRows(const std::array<std::string, mainform::kRowCount>& rows);
 
@@ -91,6 +92,8 @@ private:
     void AddTips();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
                      const TwipsRect& r, int id);
+    // Writes a text of ours into a box, which must not report it as an edit.
+    void Write(HWND box, std::string_view utf8);
     int PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }
     int PxY(int twips) const { return TwipsToPixels(twips, twipsY_); }
 
@@ -105,7 +108,9 @@ private:
     win32::UniqueFont font_;
     // Goes with the window, which owns the tooltip window.
     std::optional<win32::Tooltips> tips_;
-    std::array<HWND, mainform::kDiagnosticText> boxes_{};  // Text1..Text22
+    std::array<HWND, mainform::kInputCount> inputBoxes_{};
+    std::array<HWND, mainform::kRowCount> rowBoxes_{};
+    HWND diagnosticBox_ = nullptr;
     std::array<std::string, mainform::kRowCount> rowsShown_;
     bool writing_ = false;  // a text of ours is going into a box
     win32::UniqueWindow window_;

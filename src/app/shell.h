@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/main_form.h"
 #include "base/settings.h"
 #include "calc/result_rows.h"
 #include "options/options_rules.h"
@@ -36,10 +37,12 @@ struct GuideOpening {
 
 class Shell {
 public:
-    // Text1..Text7 or Text22 shows the text. This is not an edit: the
-    // platform reports no change back for it.
-    virtual void ShowBoxText(int textNumber, std::string_view text) = 0;
-    // Text8..Text21.
+    // The input box shows the text. This is not an edit: the platform
+    // reports no change back for it.
+    virtual void ShowBoxText(mainform::InputBox box, std::string_view text) = 0;
+    // The hidden diagnostic box shows the text.
+    virtual void ShowDiagnostic(std::string_view text) = 0;
+    // The fourteen result rows.
     virtual void ShowRows(const calc::RowTexts& rows) = 0;
 
     // The four overlays shown at the placement, or hidden (each keeps its

@@ -1,4 +1,4 @@
-// The fourteen result rows Text8..Text21: their placeholders, the labels the
+// The fourteen result rows, top to bottom: their placeholders, the labels the
 // calculators write, and where finished row texts go.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace quib::calc {
 
 inline constexpr std::size_t kRowCount = 14;
 
-// Index 0 is Text8, index 13 is Text21.
+// Index 0 is the top row (1W tomahawk), index 13 the bottom one (6I BI).
 using RowTexts = std::array<std::string, kRowCount>;
 
 // Row indexes by shot family and club.

@@ -23,7 +23,8 @@ struct ShotInputs {
     double HeightEff;  // Height, two thirds of it when negative
 };
 
-// The texts of Text1..Text7, in that order.
+// The texts of the seven input boxes, top to bottom: distance, height, wind,
+// wind angle, ground, slope, Pmax.
 using InputTexts = std::array<std::string_view, 7>;
 
 // What the boxes hold at start-up.

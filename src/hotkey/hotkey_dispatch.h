@@ -34,7 +34,7 @@ inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
 enum class HotkeyAction {
     None,            // unknown id: nothing happens
     OverlaysToggled, // OverlayOn flipped; the caller shows or hides the overlays at once
-    MeasureWind,     // the caller measures at the cursor over the game window (getdig)
+    MeasureWind,     // the caller measures at the cursor over the game window (MeasureWindAt)
 };
 
 // Acts on one hotkey message: id 0 flips OverlayOn, ids 1 and 2 ask for a

@@ -35,8 +35,8 @@ std::optional<std::string> SignedWindText(std::string_view windText, bool spotBe
 
 }  // namespace
 
-MeasureResult getdig(Point cursor, const Rect& gameWindow, const Settings& settings,
-                     std::string_view windText) {
+MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings& settings,
+                            std::string_view windText) {
     MeasureResult result;
     result.diagnostic = std::to_string(cursor.x) + " " + std::to_string(cursor.y);
 

@@ -1,5 +1,5 @@
 // Turns the mouse position on the protractor overlay into a wind angle and a
-// wind sign. The application core calls getdig when the measure hotkey
+// wind sign. The application core calls MeasureWindAt when the measure hotkey
 // arrives, with the cursor and the game window the platform observed, and
 // shows the texts it returns.
 #pragma once
@@ -19,16 +19,16 @@ namespace quib::hotkey {
 // rows once after writing both boxes (texts the core writes are not
 // reported back as edits).
 struct MeasureResult {
-    std::string diagnostic;                // Text22: "x y", the screen position passed in
-    std::optional<std::string> windText;   // Text3: the wind force with its new sign
-    std::optional<std::string> angleText;  // Text4: the wind angle, never empty
+    std::string diagnostic;                // "x y", the screen position passed in
+    std::optional<std::string> windText;   // the wind force with its new sign
+    std::optional<std::string> angleText;  // the wind angle, never empty
 };
 
 // Measures the wind at the cursor (screen pixels). gameWindow is the game's
 // outer rectangle (all zero without a game window); settings supplies the
 // group and protractor shifts (adjust records 0 and 1), the twips factors and
 // the angle convention; windText is the current text of the wind box.
-MeasureResult getdig(Point cursor, const Rect& gameWindow, const Settings& settings,
-                     std::string_view windText);
+MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings& settings,
+                            std::string_view windText);
 
 }  // namespace quib::hotkey

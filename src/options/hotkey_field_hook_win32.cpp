@@ -15,7 +15,7 @@ bool Down(int virtualKey) { return (::GetAsyncKeyState(virtualKey) & 0x8000) != 
 
 bool HotkeyFieldHook::Install(HWND target, int fieldId) {
     Remove();
-    hook_ = ::SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardProc, ::GetModuleHandleW(nullptr), 0);
+    hook_.reset(::SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardProc, ::GetModuleHandleW(nullptr), 0));
     if (!hook_) return false;
     target_ = target;
     fieldId_ = fieldId;
@@ -25,9 +25,7 @@ bool HotkeyFieldHook::Install(HWND target, int fieldId) {
 }
 
 void HotkeyFieldHook::Remove() {
-    if (!hook_) return;
-    ::UnhookWindowsHookEx(hook_);
-    hook_ = nullptr;
+    hook_.reset();
     if (g_active == this) g_active = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "options/hotkey_field.h"
+#include "win32/unique_handle_win32.h"
 
 namespace quib::options {
 
@@ -29,13 +30,13 @@ public:
     // when the system refuses the hook (the field then works as before).
     bool Install(HWND target, int fieldId);
     void Remove();
-    bool Installed() const { return hook_ != nullptr; }
+    bool Installed() const { return static_cast<bool>(hook_); }
 
 private:
     static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
     bool Handle(WPARAM message, const KBDLLHOOKSTRUCT& key);
 
-    HHOOK hook_ = nullptr;
+    win32::UniqueHook hook_;
     HWND target_ = nullptr;
     int fieldId_ = 0;
     HotkeyFieldKeys keys_;

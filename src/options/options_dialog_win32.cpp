@@ -7,35 +7,12 @@
 
 #include "options/hotkey_field.h"
 #include "options/options_tips.h"
+#include "options/scroll_change.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
-#include "win32/work_areas_win32.h"
 
 namespace quib::options {
 namespace {
-
-// A fixed dialog frame with a close box: no sizing border, no minimise or
-// maximise box.
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-// Topmost: shown, it stays above the overlays, which are topmost too.
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
-
-// Each list may be this much taller than designed before it touches the
-// control below it (the last list: the bottom of the client area).
-constexpr int kListSlackTwips = 30;
-
-// Room below a list's field for its drop-down part, in pixels.
-constexpr int kDropDownPixels = 160;
-
-// The two buttons that hide the dialog and toggle the About box lie right of
-// the client area: out of sight, but reachable with Tab and the keyboard.
-constexpr TwipsRect kHideButtonPos{1860, 120, 735, 375};
-constexpr TwipsRect kAboutButtonPos{1860, 600, 735, 375};
-constexpr text::Id kHideButtonCaption = text::Id::OptionsHideButton;
-constexpr text::Id kAboutButtonCaption = text::Id::OptionsAboutButton;
-
-// Room for any number a row takes, with blanks and a sign.
-constexpr int kTypedTextLimit = 12;
 
 // Shift, Ctrl or Alt is down as of the keystroke being handled.
 bool ModifierHeld() {
@@ -52,20 +29,13 @@ OptionsDialog::OptionsDialog(HINSTANCE instance, HWND beside, OptionsHost& host,
 
 OptionsDialog::~OptionsDialog() { Unload(); }
 
-
-// Beside the main window, on its right where the work area has room, else
-// on its left, so neither covers the other.
-RECT OptionsDialog::StartRect() const {
-    RECT outer{0, 0, PxX(kClientWidthTwips), PxY(kClientHeightTwips)};
-    ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-    return win32::BesideWindow(beside_, {outer.right - outer.left, outer.bottom - outer.top});
-}
+RECT OptionsDialog::StartRect() const { return BesideMainWindow(PxX(kClientWidthTwips), PxY(kClientHeightTwips)); }
 
 void OptionsDialog::Load() {
     if (IsLoaded()) return;
     state_ = host_.OptionsLoaded();
 
-    CreateFormWindow(kClassName, text::Say(*language_, kCaption), kStyle, kExStyle);
+    CreateFormWindow(kClassName, text::Say(*language_, kCaption));
     if (!IsLoaded()) return;
     CreateControls();
     ApplyUiFont(JapaneseFace());
@@ -193,7 +163,7 @@ void OptionsDialog::CreateControls() {
     CreateChild(WC_BUTTONW, say(kResetCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kResetButtonPos, kResetButtonId);
     createList(kAngleConventionListId, kAngleConventionListPos, kAngleConventionItems);
     const TwipsRect separator{kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips - kSeparatorLeftTwips,
-                              2 * twipsY_};
+                              kSeparatorPixels * twipsY_};
     CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, separator, kSeparatorId);
     createList(kTomaFormulaListId, kTomaFormulaListPos, kTomaFormulaItems);
     createList(kBsFormulaListId, kBsFormulaListPos, kBsFormulaItems);
@@ -285,10 +255,8 @@ void OptionsDialog::OnScroll(HWND bar, int request, int thumb) {
     info.cbSize = sizeof(info);
     info.fMask = SIF_POS;
     ::GetScrollInfo(bar, SB_CTL, &info);
-    const std::int32_t value = ScrollTarget(row, info.nPos, what, thumb);
-    if (value == info.nPos && value == state_.rows[row]) return;
-
-    host_.ScrollChanged(row, value);
+    if (const std::optional<std::int32_t> value = ScrollChangeOf(row, info.nPos, state_.rows[row], what, thumb))
+        host_.ScrollChanged(row, *value);
 }
 
 bool OptionsDialog::IsHotkeyField(HWND window) const {

@@ -19,24 +19,25 @@ struct ScrollRange {
 };
 
 // Control identifiers. Row controls are numbered from their first id by row
-// (0 transparency, 1 horizontal shift, 2 vertical shift).
-inline constexpr int kChartListId = 1001;           // Combo1
-inline constexpr int kTomaFormulaListId = 1002;     // Combo2
-inline constexpr int kBsFormulaListId = 1003;       // Combo3
-inline constexpr int kAngleConventionListId = 1004; // Combo4
-inline constexpr int kFirstRowLabelId = 1010;       // Label1(0..2)
-inline constexpr int kFirstRowBoxId = 1020;         // Text1(0..2)
-inline constexpr int kFirstRowScrollId = 1030;      // HScroll1(0..2)
-inline constexpr int kSeparatorId = 1040;           // Line1
+// (0 transparency, 1 horizontal shift, 2 vertical shift), the hotkey rows'
+// by hotkey id.
+inline constexpr int kChartListId = 1001;
+inline constexpr int kTomaFormulaListId = 1002;
+inline constexpr int kBsFormulaListId = 1003;
+inline constexpr int kAngleConventionListId = 1004;
+inline constexpr int kFirstRowLabelId = 1010;
+inline constexpr int kFirstRowBoxId = 1020;
+inline constexpr int kFirstRowScrollId = 1030;
+inline constexpr int kSeparatorId = 1040;
 inline constexpr int kResetButtonId = 1041;         // "初期値に戻す"
 inline constexpr int kTopmostCheckId = 1042;        // "常に手前に表示"
-inline constexpr int kFirstHotkeyLabelId = 1060;    // by hotkey id
+inline constexpr int kFirstHotkeyLabelId = 1060;
 inline constexpr int kFirstHotkeyFieldId = 1070;
 inline constexpr int kFirstHotkeyNoteId = 1080;
 inline constexpr int kLanguageLabelId = 1090;
 inline constexpr int kLanguageListId = 1091;
-inline constexpr int kHideButtonId = 1051;          // Command1, outside the client area
-inline constexpr int kAboutButtonId = 1052;         // Command2, outside the client area
+inline constexpr int kHideButtonId = 1051;          // outside the client area
+inline constexpr int kAboutButtonId = 1052;         // outside the client area
 
 inline constexpr text::Id kCaption = text::Id::OptionsTitle;
 
@@ -93,10 +94,12 @@ inline constexpr std::array<TwipsRect, kRowCount> kRowScrollPos{{
 inline constexpr text::Id kResetCaption = text::Id::ResetButton;
 inline constexpr TwipsRect kResetButtonPos{120, 2640, 1335, 360};
 inline constexpr TwipsRect kAngleConventionListPos{120, 3120, 1335, 300};
-// The separator line runs from (120, 3480) to (1440, 3480).
+// The separator line runs from (120, 3480) to (1440, 3480), an etched line
+// two pixels high.
 inline constexpr int kSeparatorLeftTwips = 120;
 inline constexpr int kSeparatorRightTwips = 1440;
 inline constexpr int kSeparatorTopTwips = 3480;
+inline constexpr int kSeparatorPixels = 2;
 inline constexpr TwipsRect kTomaFormulaListPos{120, 3600, 1335, 300};
 inline constexpr TwipsRect kBsFormulaListPos{120, 3960, 1335, 300};
 
@@ -137,5 +140,21 @@ inline constexpr TwipsRect kTopmostCheckPos{120, 6780, 1620, 270};
 inline constexpr text::Id kLanguageCaption = text::Id::LanguageLabel;
 inline constexpr TwipsRect kLanguageLabelPos{120, 7140, 1335, 255};
 inline constexpr TwipsRect kLanguageListPos{120, 7410, 1335, 300};
+
+// Each list may be this much taller than designed before it touches the
+// control below it (the last list: the bottom of the client area).
+inline constexpr int kListSlackTwips = 30;
+// Room below a list's field for its drop-down part, in pixels.
+inline constexpr int kDropDownPixels = 160;
+
+// The two buttons that hide the dialog and toggle the About box lie right of
+// the client area: out of sight, but reachable with Tab and the keyboard.
+inline constexpr TwipsRect kHideButtonPos{1860, 120, 735, 375};
+inline constexpr TwipsRect kAboutButtonPos{1860, 600, 735, 375};
+inline constexpr text::Id kHideButtonCaption = text::Id::OptionsHideButton;
+inline constexpr text::Id kAboutButtonCaption = text::Id::OptionsAboutButton;
+
+// Room for any number a row's box takes, with blanks and a sign.
+inline constexpr int kTypedTextLimit = 12;
 
 }  // namespace quib::options

@@ -6,6 +6,7 @@
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 #include "win32/window_class_win32.h"
+#include "win32/work_areas_win32.h"
 
 namespace quib::win32 {
 
@@ -53,8 +54,13 @@ void ModelessForm::Hide() {
     if (IsLoaded()) ::ShowWindow(window_, SW_HIDE);
 }
 
-void ModelessForm::CreateFormWindow(const wchar_t* className, std::string_view caption, DWORD style,
-                                    DWORD exStyle) {
+RECT ModelessForm::BesideMainWindow(int clientWidth, int clientHeight) const {
+    RECT outer{0, 0, clientWidth, clientHeight};
+    ::AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+    return BesideWindow(beside_, {outer.right - outer.left, outer.bottom - outer.top});
+}
+
+void ModelessForm::CreateFormWindow(const wchar_t* className, std::string_view caption) {
     RegisterObjectClass<ModelessForm>(instance_, className,
                                       {.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     placed_ = false;
@@ -63,8 +69,8 @@ void ModelessForm::CreateFormWindow(const wchar_t* className, std::string_view c
     const RECT r = StartRect();
     const std::wstring wide = Widen(caption);
     // The window procedure takes the handle at WM_NCCREATE.
-    ::CreateWindowExW(exStyle, className, wide.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                      owner_.get(), nullptr, instance_, this);
+    ::CreateWindowExW(kFormExStyle, className, wide.c_str(), kFormStyle, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, owner_.get(), nullptr, instance_, this);
 }
 
 HWND ModelessForm::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int left,

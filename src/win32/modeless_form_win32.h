@@ -54,9 +54,20 @@ protected:
     // The window is gone: forget handles of its controls.
     virtual void OnUnloaded() {}
 
+    // Every form's frame: a fixed dialog frame with a close box (no sizing
+    // border, no minimise or maximise box), Tab and the arrows moving among
+    // its controls. Topmost: shown, it stays above the overlays, which are
+    // topmost too.
+    static constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    static constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
+
     // Registers the window class once and creates the form's window, hidden,
     // at its start rectangle, with the UI font for its controls afterwards.
-    void CreateFormWindow(const wchar_t* className, std::string_view caption, DWORD style, DWORD exStyle);
+    void CreateFormWindow(const wchar_t* className, std::string_view caption);
+    // The form's window rectangle for a client area of this size, beside
+    // the main window on its monitor (on its right where the work area has
+    // room, else on its left), so neither covers the other.
+    RECT BesideMainWindow(int clientWidth, int clientHeight) const;
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int left, int top,
                      int width, int height, int id);
     // Sets the UI font (a Japanese face, or the system's message font) on

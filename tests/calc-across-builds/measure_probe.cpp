@@ -35,7 +35,7 @@ int main() {
                 out += std::to_string(tx) + ' ' + std::to_string(ty) + (angleMode ? " 1 " : " 0 ") +
                        std::to_string(dy) + ':';
                 for (int dx = -60; dx <= 60; ++dx) {
-                    const hotkey::MeasureResult r = hotkey::getdig({947 + dx, 740 + dy}, kGame, settings, "3");
+                    const hotkey::MeasureResult r = hotkey::MeasureWindAt({947 + dx, 740 + dy}, kGame, settings, "3");
                     out += ' ' + r.angleText.value_or("-") + r.windText.value_or("");
                 }
                 out += '\n';

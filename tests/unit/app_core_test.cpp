@@ -18,11 +18,15 @@
 namespace quib::app {
 namespace {
 
+using mainform::InputBox;
+using mainform::MainButton;
+
 class RecordingShell final : public Shell {
 public:
     std::vector<std::string> log;
     calc::RowTexts rows{};
-    std::array<std::string, 23> boxes{};
+    std::array<std::string, mainform::kInputCount> boxes{};  // by mainform::IndexOf
+    std::string diagnostic;
     int rowUpdates = 0;
     bool formShown[2] = {false, false};
     options::OptionsDialogState optionsShown{};
@@ -30,10 +34,29 @@ public:
     overlay::GameSighting game{1, {100, 100, 908, 708}, true, false};
     int timerMs = overlay::kNoTimer;
 
-    void ShowBoxText(int textNumber, std::string_view text) override {
-        boxes[static_cast<std::size_t>(textNumber)] = std::string(text);
-        log.push_back("box" + std::to_string(textNumber) + "=" + std::string(text));
+    // Logged by the box's name, not its place, so the log says which box
+    // the core meant.
+    static std::string NameOf(InputBox box) {
+        switch (box) {
+            case InputBox::Distance: return "distance";
+            case InputBox::Height: return "height";
+            case InputBox::Wind: return "wind";
+            case InputBox::Angle: return "angle";
+            case InputBox::Ground: return "ground";
+            case InputBox::Slope: return "slope";
+            case InputBox::Pmax: return "pmax";
+        }
+        return "?";
     }
+    void ShowBoxText(InputBox box, std::string_view text) override {
+        boxes[mainform::IndexOf(box)] = std::string(text);
+        log.push_back(NameOf(box) + "=" + std::string(text));
+    }
+    void ShowDiagnostic(std::string_view text) override {
+        diagnostic = std::string(text);
+        log.push_back("diagnostic=" + diagnostic);
+    }
+    const std::string& Box(InputBox box) const { return boxes[mainform::IndexOf(box)]; }
     void ShowRows(const calc::RowTexts& r) override {
         rows = r;
         ++rowUpdates;
@@ -122,24 +145,27 @@ constexpr const char* kAboveOwn = "above options about boxes";
 // The rows the calculation core gives for the texts the boxes show.
 calc::RowTexts Expected(const RecordingShell& shell, const Settings& settings) {
     calc::InputTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = shell.boxes[i + 1];
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = shell.boxes[i];
     return calc::Recalculate(texts, settings);
 }
 
-class AppSession : public ::testing::Test {
+// A core on a recording platform at 15 twips a pixel, on a Japanese
+// Windows; each test starts it as it needs.
+class AppCoreTest : public ::testing::Test {
 protected:
     RecordingShell shell;
     AppCore core{shell, 15, 15};
 
-    void SetUp() override {
-        core.Start();
+    // Starts as the program does: what was kept, then the overlays.
+    void StartWith(const settings::SavedSettings& saved = {}) {
+        core.Start(saved);
         core.StartOverlays();
     }
 
     // Types a whole text into a box, as the platform reports each edit.
-    void Type(int textNumber, const std::string& text) {
-        shell.boxes[static_cast<std::size_t>(textNumber)] = text;
-        core.BoxEdited(textNumber, text);
+    void Type(InputBox box, const std::string& text) {
+        shell.boxes[mainform::IndexOf(box)] = text;
+        core.BoxEdited(box, text);
     }
 
     Point ProtractorPoint(int dx, int dy) const {
@@ -149,10 +175,19 @@ protected:
     }
 };
 
+// A session started with nothing kept.
+class AppSession : public AppCoreTest {
+protected:
+    void SetUp() override { StartWith(); }
+};
+
+// What is kept between runs: each test starts with what it keeps.
+class AppKept : public AppCoreTest {};
+
 TEST_F(AppSession, StartShowsStartTextsAndRowNamesThenStylesAndPlacesTheOverlays) {
     const std::vector<std::string> log = shell.Take();
-    const std::vector<std::string> expected{"box1=210", "box2=0", "box3=1", "box4=0", "box5=100", "box6=0",
-                                            "box7=260", "rows", "style0=100", "style1=100", "style2=100",
+    const std::vector<std::string> expected{"distance=210", "height=0", "wind=1", "angle=0", "ground=100", "slope=0",
+                                            "pmax=260", "rows", "style0=100", "style1=100", "style2=100",
                                             "style3=100", "place 805,597", "raise", kAboveOwn};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(shell.rows, calc::PlaceholderRows());
@@ -160,14 +195,14 @@ TEST_F(AppSession, StartShowsStartTextsAndRowNamesThenStylesAndPlacesTheOverlays
 
 TEST_F(AppSession, TypingRecalculatesOnceAndPmaxOnlyWhenLeft) {
     shell.Take();
-    Type(3, "-");
-    Type(3, "-2");
+    Type(InputBox::Wind, "-");
+    Type(InputBox::Wind, "-2");
     EXPECT_EQ(shell.rowUpdates, 3);  // start, then once a keystroke
     EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
     EXPECT_EQ(shell.rows[calc::kToma1W].substr(0, 5), "T 1W ");
 
     const calc::RowTexts beforePmax = shell.rows;
-    Type(7, "230");
+    Type(InputBox::Pmax, "230");
     EXPECT_EQ(shell.rowUpdates, 3);
     EXPECT_EQ(shell.rows, beforePmax);
     core.PmaxLeft();
@@ -177,7 +212,7 @@ TEST_F(AppSession, TypingRecalculatesOnceAndPmaxOnlyWhenLeft) {
 }
 
 TEST_F(AppSession, F9WritesDiagnosticThenWindThenAngleAndRecalculatesOnce) {
-    Type(3, "-2");
+    Type(InputBox::Wind, "-2");
     shell.Take();
     const int updates = shell.rowUpdates;
 
@@ -186,34 +221,34 @@ TEST_F(AppSession, F9WritesDiagnosticThenWindThenAngleAndRecalculatesOnce) {
     const Point above = ProtractorPoint(30, -30);
     core.Hotkey(1, above);
     const std::vector<std::string> expected{
-        "box22=" + std::to_string(above.x) + " " + std::to_string(above.y), "box3=2", "box4=45", "rows"};
+        "diagnostic=" + std::to_string(above.x) + " " + std::to_string(above.y), "wind=2", "angle=45", "rows"};
     EXPECT_EQ(shell.Take(), expected);
     EXPECT_EQ(shell.rowUpdates, updates + 1);
     EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
 
     // Below the centre it turns back into a tail wind; id 2 measures like F9.
     core.Hotkey(2, ProtractorPoint(-40, 20));
-    EXPECT_EQ(shell.boxes[3], "-2");
-    EXPECT_EQ(core.BoxText(3), "-2");
-    EXPECT_NE(shell.boxes[4], "45");
+    EXPECT_EQ(shell.Box(InputBox::Wind), "-2");
+    EXPECT_EQ(core.BoxText(InputBox::Wind), "-2");
+    EXPECT_NE(shell.Box(InputBox::Angle), "45");
     EXPECT_EQ(shell.rowUpdates, updates + 2);
     EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
 
     // Off the protractor only the diagnostic box changes.
     core.Hotkey(1, Point{0, 0});
     EXPECT_EQ(shell.Take().size(), 3u + 1u + 1u);  // the second measurement's three boxes and rows, then one box
-    EXPECT_EQ(shell.boxes[22], "0 0");
+    EXPECT_EQ(shell.diagnostic, "0 0");
     EXPECT_EQ(shell.rowUpdates, updates + 2);
 }
 
 TEST_F(AppSession, AngleConventionRewritesTheAngleAndRecalculatesOnceToTheSameRows) {
-    Type(3, "3");
-    Type(4, "30");
+    Type(InputBox::Wind, "3");
+    Type(InputBox::Angle, "30");
     const calc::RowTexts before = shell.rows;
     shell.Take();
 
     core.AngleConventionChosen(1);  // "風角2"
-    const std::vector<std::string> expected{"box4=60", "rows"};
+    const std::vector<std::string> expected{"angle=60", "rows"};
     EXPECT_EQ(shell.Take(), expected);
     EXPECT_FALSE(core.CurrentSettings().AngleMode);
     EXPECT_EQ(shell.rows, before);  // the wind is the same, typed the other way
@@ -223,7 +258,7 @@ TEST_F(AppSession, AngleConventionRewritesTheAngleAndRecalculatesOnceToTheSameRo
 }
 
 TEST_F(AppSession, FormulaChoiceRecalculatesOnceWithTheChosenFormula) {
-    Type(1, "180");
+    Type(InputBox::Distance, "180");
     shell.Take();
     core.TomaFormulaChosen(0);  // "トマ公式1"
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"rows"});
@@ -282,8 +317,8 @@ TEST_F(AppSession, TicksFollowTheGameAndAMinimizedGameHidesTheOverlays) {
 }
 
 TEST_F(AppSession, APmaxThatBreaksAFormulaShowsDashesOnThoseRowsOnly) {
-    Type(1, "180");
-    Type(7, "30");
+    Type(InputBox::Distance, "180");
+    Type(InputBox::Pmax, "30");
     core.PmaxLeft();
     EXPECT_EQ(shell.rows[calc::kBackSpin2W], "B 2W ----");
     EXPECT_EQ(shell.rows[calc::kBackSpin3W], "B 3W ----");
@@ -293,7 +328,7 @@ TEST_F(AppSession, APmaxThatBreaksAFormulaShowsDashesOnThoseRowsOnly) {
 
 TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsShowTheFormsWithoutARaise) {
     shell.Take();
-    core.ButtonClicked(201);
+    core.ButtonClicked(MainButton::Options);
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"options shown"});  // topmost itself, above the overlays
     core.OptionsLoaded();
 
@@ -305,8 +340,8 @@ TEST_F(AppSession, OptionsScrollStylesOrPlacesAndButtonsShowTheFormsWithoutARais
     core.ScrollChanged(1, 20);  // the protractor 20 right
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "place 825,597"}));
 
-    core.ButtonClicked(201);
-    core.ButtonClicked(202);
+    core.ButtonClicked(MainButton::Options);
+    core.ButtonClicked(MainButton::About);
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options hidden", "about shown"}));
 }
 
@@ -442,30 +477,38 @@ TEST_F(AppSession, F1OpensTheGuideOrSaysWhereItWasLookedFor) {
                                                       "tell " + GuideMissingMessage(text::kEnglish, shell.guide.path)}));
 }
 
-// Windows' language unless the player chose one; a choice reaches every
-// window at once, is kept, and rewrites what the dialog's notes say.
-TEST(AppLanguage, FollowsWindowsUnlessChosenAndAChoiceIsShownAtOnceAndKept) {
-    constexpr std::uint16_t kEnglishUs = 0x0409, kJapaneseJp = 0x0411, kGermanDe = 0x0407;
-    struct Case {
-        std::uint16_t windows;
-        std::string kept;
-        std::string_view speaks;
-    };
-    for (const Case& c : {Case{kJapaneseJp, "", "ja"}, Case{kEnglishUs, "", "en"}, Case{kGermanDe, "", "en"},
-                          Case{kEnglishUs, "ja", "ja"}, Case{kJapaneseJp, "en", "en"}}) {
-        SCOPED_TRACE(c.kept + " on " + std::to_string(c.windows));
-        RecordingShell shell;
-        AppCore core{shell, 15, 15, {}, c.windows};
-        settings::SavedSettings saved;
-        saved.language = c.kept;
-        EXPECT_EQ(core.SpeaksWith(saved).code, c.speaks);
-        core.Start(saved);
-        EXPECT_EQ(core.Speaks().code, c.speaks);
-        EXPECT_EQ(core.OptionsLoaded().language, c.kept.empty() ? 0 : c.kept == "ja" ? 1 : 2);
-    }
+// Windows' language unless the player chose one.
+struct LanguageCase {
+    std::uint16_t windows;
+    std::string kept;
+    std::string_view speaks;
+};
 
+class AppLanguage : public ::testing::TestWithParam<LanguageCase> {
+protected:
     RecordingShell shell;
-    AppCore core{shell, 15, 15, {}, kJapaneseJp};
+    AppCore core{shell, 15, 15, {}, GetParam().windows};
+};
+
+TEST_P(AppLanguage, FollowsWindowsUnlessChosen) {
+    const LanguageCase& c = GetParam();
+    settings::SavedSettings saved;
+    saved.language = c.kept;
+    EXPECT_EQ(core.SpeaksWith(saved).code, c.speaks);
+    core.Start(saved);
+    EXPECT_EQ(core.Speaks().code, c.speaks);
+    EXPECT_EQ(core.OptionsLoaded().language, c.kept.empty() ? 0 : c.kept == "ja" ? 1 : 2);
+}
+
+constexpr std::uint16_t kEnglishUs = 0x0409, kJapaneseJp = 0x0411, kGermanDe = 0x0407;
+INSTANTIATE_TEST_SUITE_P(Windows, AppLanguage,
+                         ::testing::Values(LanguageCase{kJapaneseJp, "", "ja"}, LanguageCase{kEnglishUs, "", "en"},
+                                           LanguageCase{kGermanDe, "", "en"}, LanguageCase{kEnglishUs, "ja", "ja"},
+                                           LanguageCase{kJapaneseJp, "en", "en"}));
+
+// A choice reaches every window at once, is kept, and rewrites what the
+// dialog's notes say (the fixture's Windows is Japanese).
+TEST_F(AppCoreTest, AChosenLanguageIsShownAtOnceAndKept) {
     core.Start();
     core.OptionsLoaded();
     shell.hotkeyFree = false;
@@ -512,9 +555,7 @@ TEST_F(AppSession, TakenHotkeysAreToldOnceAndNothingWhenAllAreFree) {
 namespace quib::app {
 namespace {
 
-TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
+TEST_F(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     settings::SavedSettings saved;
     saved.pmaxText = "230";
     saved.tomaFormula = 0;
@@ -523,13 +564,12 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     saved.overlayAdjusts[kGroupAdjust].Alpha = 40;
     saved.shownAlpha = {160, 40, 40, 40};
     saved.toggleOverlays = {0x77, keys::kModCtrl};
-    core.Start(saved);
-    core.StartOverlays();
+    StartWith(saved);
 
     const std::vector<std::string> log = shell.Take();
     const std::vector<std::string> start(log.begin(), log.begin() + 12);
-    EXPECT_EQ(start, (std::vector<std::string>{"box1=210", "box2=0", "box3=1", "box4=0", "box5=100", "box6=0",
-                                               "box7=230", "rows", "style0=160", "style1=40", "style2=40",
+    EXPECT_EQ(start, (std::vector<std::string>{"distance=210", "height=0", "wind=1", "angle=0", "ground=100", "slope=0",
+                                               "pmax=230", "rows", "style0=160", "style1=40", "style2=40",
                                                "style3=40"}));
     EXPECT_EQ(core.CurrentSettings().TomaFormula, 0);
     EXPECT_FALSE(core.CurrentSettings().AngleMode);
@@ -539,24 +579,18 @@ TEST(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     EXPECT_EQ(shell.rows, calc::PlaceholderRows());
 }
 
-TEST(AppKept, AMainWindowKeptOnTopIsMadeTopmostBeforeItShowsAndAboveTheFirstOverlays) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
+TEST_F(AppKept, AMainWindowKeptOnTopIsMadeTopmostBeforeItShowsAndAboveTheFirstOverlays) {
     settings::SavedSettings saved;
     saved.topmost = true;
-    core.Start(saved);
-    core.StartOverlays();
+    StartWith(saved);
     const std::vector<std::string> log = shell.Take();
     EXPECT_EQ(log.front(), "topmost on");
     EXPECT_EQ(log.back(), "above main options about boxes");
     EXPECT_TRUE(core.OptionsLoaded().topmost);
 }
 
-TEST(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtExit) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
+TEST_F(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtExit) {
+    StartWith();
     core.OptionsLoaded();
     EXPECT_TRUE(shell.written.empty());  // starting changes nothing
 
@@ -580,7 +614,7 @@ TEST(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtExit
     shell.now += 1000;
     core.ChartChosen(2);  // "ゲージ図"
     core.ScrollChanged(0, 200);
-    core.BoxEdited(7, "250");
+    core.BoxEdited(InputBox::Pmax, "250");
     shell.now += 1000;
     core.WindowMoved({300, 40});
     core.Closing();
@@ -590,11 +624,8 @@ TEST(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtExit
     EXPECT_EQ(last.windowPosition, (settings::WindowPosition{300, 40}));
 }
 
-TEST(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
+TEST_F(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
+    StartWith();
     core.OptionsLoaded();
     shell.Take();
 
@@ -623,15 +654,12 @@ TEST(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
 
 // Told when the file is set aside or cannot be written, once a run of
 // failures; the failed write is tried again by itself until it works.
-TEST(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
+TEST_F(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
+    StartWith();
     core.OptionsLoaded();
     const settings::LoadReport setAside{settings::LoadResult::SetAside, "C:\\Games\\quib.ini", "quib.ini.2.bad"};
     // The messages told since the last call.
-    const auto told = [&shell] {
+    const auto told = [this] {
         std::vector<std::string> tells;
         for (const std::string& line : shell.Take())
             if (line.starts_with("tell ")) tells.push_back(line);
@@ -666,7 +694,7 @@ TEST(AppKept, SettingsTroubleIsToldOnceAFailureAndSavingResumesByItself) {
 
     shell.writeResult = settings::WriteResult::Failed;  // full again: told again
     shell.now += 1000;
-    core.BoxEdited(7, "250");
+    core.BoxEdited(InputBox::Pmax, "250");
     core.PmaxLeft();
     EXPECT_EQ(shell.written.size(), 4u);
     EXPECT_EQ(told(), std::vector<std::string>{cannotSave});
@@ -702,7 +730,7 @@ TEST_F(AppSession, PmaxIsKeptWhenLeftAndAFailureWaitsUntilTheFocusLeavesTheBoxes
     };
     shell.writeResult = settings::WriteResult::Failed;  // an unwritable folder
     core.InputFocusChanged(true);
-    for (const char* typed : {"2", "25", "250"}) Type(7, typed);
+    for (const char* typed : {"2", "25", "250"}) Type(InputBox::Pmax, typed);
     EXPECT_TRUE(shell.written.empty());  // no write at a keystroke
     core.PmaxLeft();                     // Tab into 距離: still typing
     ASSERT_EQ(shell.written.size(), 1u);
@@ -723,7 +751,7 @@ TEST_F(AppSession, PmaxIsKeptWhenLeftAndAFailureWaitsUntilTheFocusLeavesTheBoxes
     shell.now += 1000;
     shell.writeResult = settings::WriteResult::Failed;
     core.InputFocusChanged(true);
-    Type(7, "240");
+    Type(InputBox::Pmax, "240");
     core.PmaxLeft();
     shell.writeResult = settings::WriteResult::Written;
     shell.now += settings::SaveSchedule::kRetryMs;
@@ -740,7 +768,7 @@ TEST_F(AppSession, PmaxIsKeptWhenLeftAndAFailureWaitsUntilTheFocusLeavesTheBoxes
 }
 
 // A Pmax too long to keep as typed is kept as the number it reads as.
-TEST(AppKept, APmaxTooLongToKeepIsKeptAsTheSameNumber) {
+TEST_F(AppKept, APmaxTooLongToKeepIsKeptAsTheSameNumber) {
     std::string wide = "２５０";
     for (int i = 0; i < 20; ++i) wide += "\u3000";
     std::string tooLong = "250";
@@ -756,30 +784,24 @@ TEST(AppKept, APmaxTooLongToKeepIsKeptAsTheSameNumber) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(KeptPmaxText(typed), kept);
     }
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
-    core.BoxEdited(7, tooLong);
+    StartWith();
+    core.BoxEdited(InputBox::Pmax, tooLong);
     core.PmaxLeft();
     EXPECT_TRUE(shell.written.empty());  // never stored
-    core.BoxEdited(7, wide);
+    core.BoxEdited(InputBox::Pmax, wide);
     core.PmaxLeft();
     ASSERT_EQ(shell.written.size(), 1u);
     EXPECT_EQ(shell.written.back().pmaxText, "250");
 }
 
-TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
+TEST_F(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
+    StartWith();
     shell.Take();
     const settings::LoadReport report{settings::LoadResult::LeftAlone, "D:\\quib.ini", ""};
     core.SettingsLoaded(report);
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + settings::LoadMessage(text::kJapanese, report)}));
     shell.writeResult = settings::WriteResult::NotWritten;
-    core.BoxEdited(7, "250");
+    core.BoxEdited(InputBox::Pmax, "250");
     core.PmaxLeft();
     EXPECT_EQ(shell.written.size(), 1u);
     for (const std::string& line : shell.Take()) EXPECT_FALSE(line.starts_with("tell ")) << line;
@@ -789,7 +811,7 @@ TEST(AppKept, AFileLeftAloneIsToldAtStartAndNeverTriedAgain) {
 // The forms go with the main window when it is minimized, as windows it
 // owned would, and only those that were shown come back with it.
 TEST_F(AppSession, TheFormsShownGoAndComeBackWithAMinimizedMainWindow) {
-    core.ButtonClicked(mainform::kCommand1Id);
+    core.ButtonClicked(MainButton::Options);
     shell.Take();
     core.MainWindowMinimized(true);
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"options hidden"});
@@ -816,59 +838,57 @@ TEST_F(AppSession, AMoveToWhereTheWindowStandsWritesNothing) {
 // Closing and the end of the session are both the last word: the window's
 // last place and a change still held back are written; nothing changed,
 // nothing is written.
-TEST(AppKept, TheLastPlaceAndAHeldChangeAreWrittenAtCloseAndAtSessionEndAndNothingElse) {
-    using Exit = void (AppCore::*)(std::optional<Point>);
-    const std::pair<const char*, Exit> exits[] = {{"close", &AppCore::Closing},
-                                                  {"session end", &AppCore::SessionEnding}};
-    settings::SavedSettings kept;
-    kept.windowPosition = settings::WindowPosition{10, 20};
-    for (const auto& [name, exit] : exits) {
-        SCOPED_TRACE(name);
-        {  // nothing changed: the window where it was, or nowhere to rest
-            for (const std::optional<Point> corner : {std::optional<Point>{Point{10, 20}}, std::optional<Point>{}}) {
-                RecordingShell shell;
-                AppCore core{shell, 15, 15};
-                core.Start(kept);
-                core.StartOverlays();
-                (core.*exit)(corner);
-                EXPECT_TRUE(shell.written.empty());
-            }
-        }
-        {  // moved by a program, which reports no move: only the exit sees it
-            RecordingShell shell;
-            AppCore core{shell, 15, 15};
-            core.Start(kept);
-            core.StartOverlays();
-            (core.*exit)(Point{320, 220});
-            ASSERT_EQ(shell.written.size(), 1u);
-            EXPECT_EQ(shell.written.back().windowPosition, (settings::WindowPosition{320, 220}));
-        }
-        {  // a change held back by the quarter-second rule
-            RecordingShell shell;
-            AppCore core{shell, 15, 15};
-            core.Start(kept);
-            core.StartOverlays();
-            core.BoxEdited(7, "230");
-            core.PmaxLeft();
-            shell.now += 10;
-            core.BoxEdited(7, "240");
-            core.PmaxLeft();
-            ASSERT_EQ(shell.written.size(), 1u);
-            (core.*exit)(Point{10, 20});
-            ASSERT_EQ(shell.written.size(), 2u);
-            EXPECT_EQ(shell.written.back().pmaxText, "240");
-            EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
-        }
+using Exit = void (AppCore::*)(std::optional<Point>);
+
+class AppExit : public AppCoreTest, public ::testing::WithParamInterface<Exit> {
+protected:
+    void SetUp() override {
+        settings::SavedSettings kept;
+        kept.windowPosition = settings::WindowPosition{10, 20};
+        StartWith(kept);
     }
+    void Exit(std::optional<Point> corner) { (core.*GetParam())(corner); }
+};
+
+TEST_P(AppExit, NothingChangedWithTheWindowWhereItWasWritesNothing) {
+    Exit(Point{10, 20});
+    EXPECT_TRUE(shell.written.empty());
 }
+
+TEST_P(AppExit, NothingChangedWithTheWindowRestingNowhereWritesNothing) {
+    Exit(std::nullopt);
+    EXPECT_TRUE(shell.written.empty());
+}
+
+// Moved by a program, which reports no move: only the exit sees it.
+TEST_P(AppExit, AMoveOnlyTheExitSeesIsWritten) {
+    Exit(Point{320, 220});
+    ASSERT_EQ(shell.written.size(), 1u);
+    EXPECT_EQ(shell.written.back().windowPosition, (settings::WindowPosition{320, 220}));
+}
+
+TEST_P(AppExit, AChangeHeldBackByTheQuarterSecondRuleIsWritten) {
+    core.BoxEdited(InputBox::Pmax, "230");
+    core.PmaxLeft();
+    shell.now += 10;
+    core.BoxEdited(InputBox::Pmax, "240");
+    core.PmaxLeft();
+    ASSERT_EQ(shell.written.size(), 1u);
+    Exit(Point{10, 20});
+    ASSERT_EQ(shell.written.size(), 2u);
+    EXPECT_EQ(shell.written.back().pmaxText, "240");
+    EXPECT_EQ(shell.saveTimerMs, overlay::kNoTimer);
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseAndSessionEnd, AppExit, ::testing::Values(&AppCore::Closing, &AppCore::SessionEnding),
+                         [](const ::testing::TestParamInfo<Exit>& info) {
+                             return info.param == &AppCore::Closing ? "Close" : "SessionEnd";
+                         });
 
 // A key another program held when Quib started is not Quib's: choosing it
 // again registers it, and says so again while it is still taken.
-TEST(AppKept, AKeyTakenAtStartIsRegisteredWhenChosenAgain) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
+TEST_F(AppKept, AKeyTakenAtStartIsRegisteredWhenChosenAgain) {
+    StartWith();
     const int taken[] = {0};
     core.HotkeysRegistered(taken);
     core.OptionsLoaded();
@@ -893,11 +913,8 @@ TEST(AppKept, AKeyTakenAtStartIsRegisteredWhenChosenAgain) {
 
 // An arrow key is kept and shown with the extended flag the hotkey control
 // gave it; its keypad twin is the same registration and is only kept.
-TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
+TEST_F(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
+    StartWith();
     core.OptionsLoaded();
     shell.Take();
 
@@ -917,60 +934,57 @@ TEST(AppKept, AnArrowKeyKeepsItsExtendedFlag) {
     EXPECT_EQ(shell.written.back().toggleOverlays, (keys::Hotkey{0x25, keys::kModCtrl}));
 }
 
-
 // Both keys of the file on one registration: the measure key is not
 // registered, the player is told it is Quib's own two keys (not another
 // program) and which row to change, the row says so too, and once the
 // show/hide key moves off the key the measure key is registered.
-TEST(AppKept, BothKeysOnOneRegistrationLeaveTheMeasureKeyOutAndSaySo) {
-    struct Case {
-        keys::Hotkey toggle;
-        keys::Hotkey measure;
-        std::array<std::string, 2> names;
-    };
-    const Case cases[] = {
-        {{0x78, 0}, {0x78, 0}, {"F9", "F9"}},
-        {{0x0D, keys::kModExt}, {0x0D, 0}, {"NumEnter", "Enter"}},
-        {{0x25, keys::kModCtrl | keys::kModExt}, {0x25, keys::kModCtrl}, {"Ctrl+Left", "Ctrl+NumLeft"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.names[0]);
-        RecordingShell shell;
-        AppCore core{shell, 15, 15};
-        settings::SavedSettings saved;
-        saved.toggleOverlays = c.toggle;
-        saved.measureWind = c.measure;
-        core.Start(saved);
-        core.StartOverlays();
-        EXPECT_EQ(core.HotkeyKey(0), c.toggle);
-        EXPECT_EQ(core.HotkeyKey(1), std::nullopt);
-        shell.Take();
+struct ClashCase {
+    keys::Hotkey toggle;
+    keys::Hotkey measure;
+    std::array<std::string, 2> names;
+};
 
-        core.HotkeysRegistered({});
-        EXPECT_EQ(shell.Take(), (std::vector<std::string>{
-                                    "tell " + hotkey::OwnKeysClashMessage(text::kJapanese, options::kHotkeyLabels, c.names)}));
-        const options::OptionsDialogState& shown = core.OptionsLoaded();
-        EXPECT_EQ(shown.hotkeyNotes[0], "");
-        EXPECT_EQ(shown.hotkeyNotes[1], options::HotkeyClashNote(text::kJapanese, 1));
+class AppKeyClash : public AppCoreTest, public ::testing::WithParamInterface<ClashCase> {};
 
-        core.HotkeyChosen(0, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
-        core.HotkeyChosen(1, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
-        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "options state"}));  // nothing registered
-        EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], options::HotkeyClashNote(text::kJapanese, 1));
+TEST_P(AppKeyClash, BothKeysOnOneRegistrationLeaveTheMeasureKeyOutAndSaySo) {
+    const ClashCase& c = GetParam();
+    settings::SavedSettings saved;
+    saved.toggleOverlays = c.toggle;
+    saved.measureWind = c.measure;
+    StartWith(saved);
+    EXPECT_EQ(core.HotkeyKey(0), c.toggle);
+    EXPECT_EQ(core.HotkeyKey(1), std::nullopt);
+    shell.Take();
 
-        core.HotkeyChosen(0, 0x0077);  // F8
-        EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "hotkey1=" + c.names[1], "options state"}));
-        EXPECT_EQ(shell.optionsShown.hotkeyNotes, (std::array<std::string, 2>{"", ""}));
-        EXPECT_EQ(shell.optionsShown.hotkeys[1],
-                  static_cast<std::uint16_t>(c.measure.virtualKey | (c.measure.modifiers << 8)));
-    }
+    core.HotkeysRegistered({});
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"tell " + hotkey::OwnKeysClashMessage(
+                                                      text::kJapanese, options::kHotkeyLabels, c.names)}));
+    const options::OptionsDialogState& shown = core.OptionsLoaded();
+    EXPECT_EQ(shown.hotkeyNotes[0], "");
+    EXPECT_EQ(shown.hotkeyNotes[1], options::HotkeyClashNote(text::kJapanese, 1));
+
+    core.HotkeyChosen(0, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
+    core.HotkeyChosen(1, static_cast<std::uint16_t>(c.toggle.virtualKey | (c.toggle.modifiers << 8)));
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "options state"}));  // nothing registered
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes[1], options::HotkeyClashNote(text::kJapanese, 1));
+
+    core.HotkeyChosen(0, 0x0077);  // F8
+    EXPECT_EQ(shell.Take(), (std::vector<std::string>{"hotkey0=F8", "hotkey1=" + c.names[1], "options state"}));
+    EXPECT_EQ(shell.optionsShown.hotkeyNotes, (std::array<std::string, 2>{"", ""}));
+    EXPECT_EQ(shell.optionsShown.hotkeys[1],
+              static_cast<std::uint16_t>(c.measure.virtualKey | (c.measure.modifiers << 8)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AppKeyClash,
+    ::testing::Values(ClashCase{{0x78, 0}, {0x78, 0}, {"F9", "F9"}},
+                      ClashCase{{0x0D, keys::kModExt}, {0x0D, 0}, {"NumEnter", "Enter"}},
+                      ClashCase{{0x25, keys::kModCtrl | keys::kModExt}, {0x25, keys::kModCtrl},
+                                {"Ctrl+Left", "Ctrl+NumLeft"}}));
 
 // The measure key left out at start and then chosen anew is the player's
 // choice: moving the show/hide key later leaves it alone.
-TEST(AppKept, AMeasureKeyChosenAfterAClashStaysWhenTheShowHideKeyMoves) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
+TEST_F(AppKept, AMeasureKeyChosenAfterAClashStaysWhenTheShowHideKeyMoves) {
     settings::SavedSettings saved;
     saved.toggleOverlays = {0x78, 0};
     core.Start(saved);
@@ -986,9 +1000,7 @@ TEST(AppKept, AMeasureKeyChosenAfterAClashStaysWhenTheShowHideKeyMoves) {
 
 // Both keys told at once: another program holds the show/hide key, and the
 // measure key is left out for its sake.
-TEST(AppKept, ATakenKeyAndAClashAreToldInOneMessage) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
+TEST_F(AppKept, ATakenKeyAndAClashAreToldInOneMessage) {
     settings::SavedSettings saved;
     saved.toggleOverlays = {0x78, 0};
     core.Start(saved);
@@ -1003,11 +1015,8 @@ TEST(AppKept, ATakenKeyAndAClashAreToldInOneMessage) {
 // The other row's key, or its twin of one registration, is refused in the
 // dialog with a note that names the other row; nothing is registered or
 // kept, and the field shows the key that works.
-TEST(AppKept, TheOtherRowsKeyIsRefusedAsAClash) {
-    RecordingShell shell;
-    AppCore core{shell, 15, 15};
-    core.Start();
-    core.StartOverlays();
+TEST_F(AppKept, TheOtherRowsKeyIsRefusedAsAClash) {
+    StartWith();
     core.HotkeysRegistered({});
     core.OptionsLoaded();
     shell.Take();

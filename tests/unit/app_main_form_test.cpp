@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "app/main_form_tips.h"
+
 namespace mf = quib::mainform;
 
 TEST(MainFormTwips, ScreenFactorsRoundHalvesToEven) {
@@ -17,38 +23,123 @@ TEST(MainFormTwips, ScreenFactorsRoundHalvesToEven) {
     EXPECT_EQ(quib::TwipsPerPixel(576 * 2), 1);
 }
 
-TEST(MainFormLayout, ClientAreaIs107By462PixelsAt96Dpi) {
-    EXPECT_EQ(quib::TwipsToPixels(mf::kClientWidthTwips, 15), 107);
-    EXPECT_EQ(quib::TwipsToPixels(mf::kClientHeightTwips, 15), 462);
+namespace {
+
+int Right(const quib::TwipsRect& r) { return r.left + r.width; }
+int Bottom(const quib::TwipsRect& r) { return r.top + r.height; }
+
+bool Overlap(const quib::TwipsRect& a, const quib::TwipsRect& b) {
+    return a.left < Right(b) && b.left < Right(a) && a.top < Bottom(b) && b.top < Bottom(a);
 }
 
-TEST(MainFormLayout, ResultRowsStandInFiveColourGroups) {
-    const int tops[mf::kRowCount] = {2640, 2880, 3120, 3480, 3720, 3960, 4320,
-                                     4560, 4800, 5160, 5400, 5640, 6000, 6240};
-    for (int row = 0; row < mf::kRowCount; ++row) {
-        const quib::TwipsRect r = mf::ResultRowRect(row);
-        EXPECT_EQ(r.top, tops[row]) << "row " << row;
-        EXPECT_EQ(r.left, 0);
-        EXPECT_EQ(r.width, 1575);
-        EXPECT_EQ(r.height, 270);
+bool InsideClientArea(const quib::TwipsRect& r) {
+    return r.left >= 0 && r.top >= 0 && Right(r) <= mf::kClientWidthTwips && Bottom(r) <= mf::kClientHeightTwips;
+}
+
+using mf::InputBox;
+constexpr InputBox kBoxes[] = {InputBox::Distance, InputBox::Height, InputBox::Wind, InputBox::Angle,
+                               InputBox::Ground,   InputBox::Slope,  InputBox::Pmax};
+
+}  // namespace
+
+// Everything a player works with is in sight: the input rows, then the
+// result rows, then the buttons, top to bottom, none over another part.
+TEST(MainFormLayout, InputsRowsAndButtonsStandInOrderInsideTheClientArea) {
+    for (int i = 0; i < mf::kInputCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(InsideClientArea(mf::InputLabelRect(i)));
+        EXPECT_TRUE(InsideClientArea(mf::InputBoxRect(i)));
+        EXPECT_FALSE(Overlap(mf::InputLabelRect(i), mf::InputBoxRect(i)));
+        if (i > 0) {
+            EXPECT_GT(mf::InputBoxRect(i).top, mf::InputBoxRect(i - 1).top);
+        }
     }
-    EXPECT_EQ(mf::RowBackground(0), (quib::Color{192, 255, 192}));
-    EXPECT_EQ(mf::RowBackground(5), (quib::Color{255, 192, 192}));
-    EXPECT_EQ(mf::RowBackground(8), (quib::Color{192, 255, 255}));
-    EXPECT_EQ(mf::RowBackground(9), (quib::Color{255, 255, 192}));
-    EXPECT_EQ(mf::RowBackground(13), (quib::Color{255, 192, 255}));
+    for (int row = 0; row < mf::kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const quib::TwipsRect r = mf::ResultRowRect(row);
+        EXPECT_TRUE(InsideClientArea(r));
+        if (row > 0) {
+            EXPECT_GT(r.top, mf::ResultRowRect(row - 1).top);
+        }
+    }
+    EXPECT_GE(mf::ResultRowRect(0).top, Bottom(mf::InputBoxRect(mf::kInputCount - 1)));
+    const quib::TwipsRect options = mf::PlaceOf(mf::MainButton::Options).rect;
+    const quib::TwipsRect about = mf::PlaceOf(mf::MainButton::About).rect;
+    for (const quib::TwipsRect& button : {options, about}) {
+        EXPECT_TRUE(InsideClientArea(button));
+        EXPECT_GE(button.top, Bottom(mf::ResultRowRect(mf::kRowCount - 1)));
+    }
+    EXPECT_FALSE(Overlap(options, about));
+}
+
+// The rows of one family share a colour; the next family's differs.
+TEST(MainFormLayout, EachFamilyOfRowsHasOneColourOfItsOwn) {
+    for (int row = 1; row < mf::kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const bool sameGroup = &mf::GroupOfRow(row) == &mf::GroupOfRow(row - 1);
+        EXPECT_EQ(mf::RowBackground(row) == mf::RowBackground(row - 1), sameGroup);
+    }
+    int rows = 0;
+    for (const mf::RowGroup& g : mf::kRowGroups) {
+        EXPECT_EQ(g.firstRow, rows);  // the groups cover the rows in order, once
+        rows += g.rowCount;
+    }
+    EXPECT_EQ(rows, mf::kRowCount);
 }
 
 TEST(MainFormLayout, DiagnosticBoxLiesOutsideTheClientArea) {
     EXPECT_GE(mf::kDiagnosticRect.left, mf::kClientWidthTwips);
 }
 
-TEST(MainFormLayout, InputRowsKeepTheirDesignerLabels) {
-    EXPECT_EQ(quib::text::Say(quib::text::kJapanese, mf::kInputRows[0].label), "距離");
-    EXPECT_EQ(quib::text::Say(quib::text::kJapanese, mf::kInputRows[1].label), "高低差");
-    EXPECT_EQ(quib::text::Say(quib::text::kJapanese, mf::kInputRows[6].label), "Pmax");
-    EXPECT_EQ(mf::InputBoxRect(3).top, 1080);
-    EXPECT_EQ(mf::InputBoxRect(3).left, 720);
-    EXPECT_EQ(mf::TextId(1), 101);
-    EXPECT_EQ(mf::TextId(22), 122);
+// Every control has an id of its own, and each id leads back to its box,
+// row or button.
+TEST(MainFormIds, AreDistinctAndLeadBackToTheirControl) {
+    std::set<int> ids;
+    for (const InputBox box : kBoxes) {
+        EXPECT_TRUE(ids.insert(mf::BoxId(box)).second);
+        EXPECT_EQ(mf::InputBoxOfId(mf::BoxId(box)), box);
+        EXPECT_EQ(mf::RowOfId(mf::BoxId(box)), std::nullopt);
+    }
+    for (int row = 0; row < mf::kRowCount; ++row) {
+        EXPECT_TRUE(ids.insert(mf::RowId(row)).second);
+        EXPECT_EQ(mf::RowOfId(mf::RowId(row)), row);
+        EXPECT_EQ(mf::InputBoxOfId(mf::RowId(row)), std::nullopt);
+    }
+    for (const mf::MainButton button : {mf::MainButton::Options, mf::MainButton::About}) {
+        EXPECT_TRUE(ids.insert(mf::ButtonId(button)).second);
+        EXPECT_EQ(mf::ButtonOfId(mf::ButtonId(button)), button);
+    }
+    for (const mf::InputRow& row : mf::kInputRows)
+        EXPECT_TRUE(ids.insert(mf::kFirstLabelId - 1 + row.labelNumber).second);
+    EXPECT_TRUE(ids.insert(mf::kDiagnosticId).second);
+    for (const int id : {mf::kDiagnosticId, mf::kFirstLabelId}) {
+        EXPECT_EQ(mf::InputBoxOfId(id), std::nullopt);
+        EXPECT_EQ(mf::RowOfId(id), std::nullopt);
+        EXPECT_EQ(mf::ButtonOfId(id), std::nullopt);
+    }
+}
+
+// Each box stands beside the label that names it, and its tooltip speaks of
+// the same input.
+TEST(MainFormIds, EachInputBoxHasItsOwnLabelAndTip) {
+    using quib::text::Id;
+    struct Case {
+        InputBox box;
+        Id label;
+        Id tip;
+    };
+    for (const Case& c : {Case{InputBox::Distance, Id::InputDistance, Id::TipDistance},
+                          Case{InputBox::Height, Id::InputHeight, Id::TipHeight},
+                          Case{InputBox::Wind, Id::InputWind, Id::TipWind},
+                          Case{InputBox::Angle, Id::InputWindAngle, Id::TipWindAngle},
+                          Case{InputBox::Ground, Id::InputGround, Id::TipGround},
+                          Case{InputBox::Slope, Id::InputSlope, Id::TipSlope},
+                          Case{InputBox::Pmax, Id::InputPmax, Id::TipPmax}}) {
+        SCOPED_TRACE(mf::IndexOf(c.box));
+        EXPECT_EQ(mf::kInputRows[mf::IndexOf(c.box)].label, c.label);
+        const auto namesTheBox = [&](const quib::text::ControlText& t) { return t.controlId == mf::BoxId(c.box); };
+        const auto tip = std::find_if(mf::kMainTips.begin(), mf::kMainTips.end(), namesTheBox);
+        ASSERT_NE(tip, mf::kMainTips.end());
+        EXPECT_EQ(tip->text, c.tip);
+    }
 }

@@ -33,7 +33,7 @@ class WindMeasure : public ::testing::TestWithParam<MeasureCase> {};
 
 TEST_P(WindMeasure, WritesAngleAndWindSign) {
     const MeasureCase& c = GetParam();
-    const MeasureResult r = getdig(c.cursor, kGame, WithTwips(c.twipsX, c.twipsY, c.angleMode), c.windText);
+    const MeasureResult r = MeasureWindAt(c.cursor, kGame, WithTwips(c.twipsX, c.twipsY, c.angleMode), c.windText);
     EXPECT_EQ(r.diagnostic, std::to_string(c.cursor.x) + " " + std::to_string(c.cursor.y));
     EXPECT_EQ(r.windText, c.wind);
     EXPECT_EQ(r.angleText, c.angle);
@@ -74,18 +74,18 @@ TEST(WindMeasureShifts, CentreFollowsGroupAndProtractorShifts) {
     Settings s = StartSettings();
     s.OverlayAdjusts[0].OffsetX = 20;   // whole group 20 right
     s.OverlayAdjusts[1].OffsetY = -10;  // protractor 10 up
-    EXPECT_EQ(getdig({967, 730}, kGame, s, "1").angleText, "0");
-    EXPECT_EQ(getdig({957, 740}, kGame, s, "1").angleText, "45");
+    EXPECT_EQ(MeasureWindAt({967, 730}, kGame, s, "1").angleText, "0");
+    EXPECT_EQ(MeasureWindAt({957, 740}, kGame, s, "1").angleText, "45");
     // The unshifted corner's column is now left of the protractor.
-    EXPECT_EQ(getdig({897, 700}, kGame, s, "1").angleText, std::nullopt);
+    EXPECT_EQ(MeasureWindAt({897, 700}, kGame, s, "1").angleText, std::nullopt);
 }
 
 TEST(WindMeasureShifts, NoGameWindowMeasuresAroundTheScreenCorner) {
     // The all-zero rectangle puts the protractor's corner at (-103, -111).
-    const MeasureResult r = getdig({-53, -60}, Rect{}, StartSettings(), "2");
+    const MeasureResult r = MeasureWindAt({-53, -60}, Rect{}, StartSettings(), "2");
     EXPECT_EQ(r.diagnostic, "-53 -60");
     EXPECT_EQ(r.angleText, "0");
-    EXPECT_EQ(getdig({0, 0}, Rect{}, StartSettings(), "2").angleText, std::nullopt);
+    EXPECT_EQ(MeasureWindAt({0, 0}, Rect{}, StartSettings(), "2").angleText, std::nullopt);
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ const Phrases kPhrases[] = {
 std::string_view MainTip(const Language& language, int id) { return TipOf(mf::MainTips(language), id); }
 std::string_view OptionsTip(const Language& language, int id) { return TipOf(opt::OptionsTips(language), id); }
 
-double Read(int box, const std::string& text, double quib::calc::ShotInputs::*field) {
+double Read(mf::InputBox box, const std::string& text, double quib::calc::ShotInputs::*field) {
     quib::calc::InputTexts texts{"210", "0", "1", "0", "100", "0", "260"};
-    texts[static_cast<std::size_t>(box - 1)] = text;
+    texts[mf::IndexOf(box)] = text;
     return quib::calc::ReadInputs(texts, true).*field;
 }
 
@@ -61,17 +61,18 @@ double Read(int box, const std::string& text, double quib::calc::ShotInputs::*fi
 
 TEST(Tips, EachInputBoxNamesTheRangeAndTheValueTakenOutsideItAsTheCalculationDoes) {
     struct Case {
-        int box;
+        mf::InputBox box;
         double quib::calc::ShotInputs::*field;
         int low, high, fallback;
         bool zeroTakesFallback;
     };
     using In = quib::calc::ShotInputs;
-    for (const Case c : {Case{1, &In::Distance, 0, 500, 210, true}, Case{2, &In::Height, -50, 50, 0, false},
-                         Case{3, &In::Wind, -18, 18, 1, false}, Case{4, &In::WindAngle, 0, 90, 0, false},
-                         Case{5, &In::Ground, 0, 100, 100, true}, Case{6, &In::Slope, -10, 10, 0, false},
-                         Case{7, &In::Pmax, 0, 500, 250, true}}) {
-        SCOPED_TRACE("Text" + std::to_string(c.box));
+    using enum mf::InputBox;
+    for (const Case c : {Case{Distance, &In::Distance, 0, 500, 210, true},
+                         Case{Height, &In::Height, -50, 50, 0, false}, Case{Wind, &In::Wind, -18, 18, 1, false},
+                         Case{Angle, &In::WindAngle, 0, 90, 0, false}, Case{Ground, &In::Ground, 0, 100, 100, true},
+                         Case{Slope, &In::Slope, -10, 10, 0, false}, Case{Pmax, &In::Pmax, 0, 500, 250, true}}) {
+        SCOPED_TRACE("input box " + std::to_string(mf::IndexOf(c.box)));
         // What the calculation does...
         EXPECT_EQ(Read(c.box, std::to_string(c.high), c.field), c.high);
         EXPECT_EQ(Read(c.box, std::to_string(c.high + 1), c.field), c.fallback);
@@ -79,14 +80,14 @@ TEST(Tips, EachInputBoxNamesTheRangeAndTheValueTakenOutsideItAsTheCalculationDoe
         EXPECT_EQ(Read(c.box, "0", c.field) == c.fallback && c.fallback != 0, c.zeroTakesFallback);
         // ...is what the tip says, in every language.
         for (const Phrases& p : kPhrases) {
-            const std::string_view tip = MainTip(*p.language, mf::TextId(c.box));
+            const std::string_view tip = MainTip(*p.language, mf::BoxId(c.box));
             EXPECT_TRUE(Says(tip, std::to_string(c.low) + p.range + std::to_string(c.high))) << tip;
             const std::string instead = std::to_string(c.fallback) + p.after;
             EXPECT_TRUE(Says(tip, (c.zeroTakesFallback ? p.insteadOrZero : p.instead) + instead)) << tip;
         }
     }
     // Pmax's box starts at 260 while 250 is what it falls back to.
-    for (const Phrases& p : kPhrases) EXPECT_TRUE(Says(MainTip(*p.language, mf::TextId(mf::kPmaxText)), "260"));
+    for (const Phrases& p : kPhrases) EXPECT_TRUE(Says(MainTip(*p.language, mf::BoxId(mf::InputBox::Pmax)), "260"));
 }
 
 TEST(Tips, EachFamilyOfRowsSharesOneTipThatStartsWithItsLetterAndSaysWhatItsPowerMeans) {
@@ -94,24 +95,24 @@ TEST(Tips, EachFamilyOfRowsSharesOneTipThatStartsWithItsLetterAndSaysWhatItsPowe
         std::set<std::string_view> families;
         for (int row = 0; row < mf::kRowCount; ++row) {
             SCOPED_TRACE(row);
-            const std::string_view tip = MainTip(*p.language, mf::TextId(mf::kFirstRowText + row));
+            const std::string_view tip = MainTip(*p.language, mf::RowId(row));
             const std::string_view label = quib::calc::kLabels[static_cast<std::size_t>(row)];
             EXPECT_EQ(tip.substr(0, 2), std::string(1, label[0]) + ":");
             EXPECT_TRUE(Says(tip, "10.00")) << tip;
             const mf::RowGroup& group = mf::GroupOfRow(row);
-            EXPECT_EQ(tip, MainTip(*p.language, mf::TextId(mf::kFirstRowText + group.firstRow)));
+            EXPECT_EQ(tip, MainTip(*p.language, mf::RowId(group.firstRow)));
             families.insert(tip);
         }
         EXPECT_EQ(families.size(), mf::kRowGroups.size());
         // The 6I's power is on a scale of its own.
-        EXPECT_TRUE(Says(MainTip(*p.language, mf::TextId(mf::kFirstRowText + quib::calc::kBi6I)), p.ownScale));
+        EXPECT_TRUE(Says(MainTip(*p.language, mf::RowId(quib::calc::kBi6I)), p.ownScale));
     }
 }
 
 TEST(Tips, BothButtonsHaveATip) {
     for (const Phrases& p : kPhrases) {
-        EXPECT_FALSE(MainTip(*p.language, mf::kCommand1Id).empty());
-        EXPECT_FALSE(MainTip(*p.language, mf::kCommand2Id).empty());
+        EXPECT_FALSE(MainTip(*p.language, mf::kOptionsButtonId).empty());
+        EXPECT_FALSE(MainTip(*p.language, mf::kAboutButtonId).empty());
     }
 }
 
