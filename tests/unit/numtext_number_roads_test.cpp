@@ -13,14 +13,14 @@
 #include <system_error>
 #include <vector>
 
-#include "calc/number_format.h"
-#include "calc/number_format_detail.h"
-#include "calc/number_parse.h"
-#include "calc/number_parse_detail.h"
+#include "numtext/number_format.h"
+#include "numtext/number_format_detail.h"
+#include "numtext/number_parse.h"
+#include "numtext/number_parse_detail.h"
 
 namespace {
 
-using namespace quib::calc;
+using namespace quib::numtext;
 
 // Plain decimal texts: an optional minus sign and 1 to 17 digits, with or
 // without a "." anywhere among them (also first or last), now and then with
