@@ -1,124 +1,129 @@
 // The quick roads of the number parse and of the "0.00" and "##" formats,
-// each held against its reference over many generated values: the plain
-// decimal parse against the standard conversion, the quick rounding against
-// the digit-by-digit one.
+// held against their references by the checks the fuzz targets run (which
+// try them on arbitrary input), here on fixed tables of the cases where a
+// quick road goes wrong first: the longest texts it may take and the first
+// it must not, every count of decimals, halves of the last unit and the
+// values just beside them.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <iomanip>
-#include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "numtext/number_format.h"
-#include "numtext/number_format_detail.h"
-#include "numtext/number_parse.h"
 #include "numtext/number_parse_detail.h"
+#include "numtext_road_checks.h"
 
 namespace {
 
-using namespace quib::numtext;
+using quib::numtext::detail::ParsePlainDecimal;
 
-// Plain decimal texts: an optional minus sign and 1 to 17 digits, with or
-// without a "." anywhere among them (also first or last), now and then with
-// leading or trailing zeros.
-std::vector<std::string> PlainDecimalTexts() {
-    std::mt19937_64 random(0x5eed'0015);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::vector<std::string> texts;
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::uniform_int_distribution<int> pointAt(-1, digits);  // -1: no point
-        for (int n = 0; n < 20000; ++n) {
-            std::string text = n % 2 == 0 ? "-" : "";
-            const int point = pointAt(random);
-            for (int i = 0; i < digits; ++i) {
-                if (i == point) text += '.';
-                const bool zero = (n % 7 == 0 && i == 0) || (n % 11 == 0 && i == digits - 1);
-                text += zero ? '0' : static_cast<char>('0' + digit(random));
-            }
-            if (point == digits) text += '.';
-            texts.push_back(text);
-        }
-    }
-    return texts;
-}
+struct PlainCase {
+    const char* text;
+    bool quick;  // whether the plain decimal road takes it
+};
 
-double StandardConversion(const std::string& text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_EQ(result.ec, std::errc{}) << text;
-    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
-    return value;
-}
-
-TEST(PlainDecimalRoad, AgreesWithTheStandardConversion) {
-    std::size_t taken = 0, wrong = 0, wrongParse = 0;
-    for (const std::string& text : PlainDecimalTexts()) {
-        const double reference = StandardConversion(text);
-        if (double value = 0; detail::ParsePlainDecimal(text, value)) {
-            ++taken;
-            if (value != reference && ++wrong <= 5) {
-                ADD_FAILURE() << text << " reads " << std::setprecision(17) << value << " on the quick road, "
-                              << reference << " by the standard conversion";
-            }
-        }
-        // And the whole parse, whichever road the text takes.
-        const double parsed = ParseNumber(text).value;
-        if (parsed != reference && ++wrongParse <= 5) {
-            ADD_FAILURE() << text << " parses to " << std::setprecision(17) << parsed;
-        }
-    }
-    EXPECT_EQ(wrong, 0u) << "of " << taken << " texts on the quick road";
-    EXPECT_EQ(wrongParse, 0u);
-    EXPECT_GT(taken, 0u);
-}
-
-// The quick road takes exactly the plain texts of at most 15 characters
-// after the sign; anything else goes the general way.
-TEST(PlainDecimalRoad, TakesOnlyShortPlainTexts) {
-    for (const std::string& text : PlainDecimalTexts()) {
-        const std::size_t length = text.size() - (text[0] == '-' ? 1 : 0);
+// Whether the quick road takes a text, and that whichever road it takes it
+// reads as the standard conversion reads it.
+TEST(PlainDecimalRoad, TakesShortPlainTextsAndReadsThemAsTheStandardConversion) {
+    const PlainCase cases[] = {
+        {"0", true},
+        {"-0", true},
+        {"7", true},
+        {"-7", true},
+        {"210", true},
+        {"0.1", true},
+        {"0.3", true},  // 3 / 10, where 3 * 0.1 would be 0.30000000000000004
+        {"-0.3", true},
+        {"2.675", true},
+        {"1.005", true},
+        {".5", true},
+        {"-.5", true},
+        {"5.", true},
+        {"0007.50", true},
+        {"0.12", true},
+        {"0.123", true},
+        {"0.1234", true},
+        {"0.12345", true},
+        {"0.123456", true},
+        {"0.1234567", true},
+        {"0.12345678", true},
+        {"0.123456789", true},
+        {"0.1234567891", true},
+        {"0.12345678912", true},
+        {"0.123456789123", true},
+        {"0.1234567891234", true},
+        {".12345678912345", true},   // 14 decimals, 15 characters
+        {"9.9999999999999", true},
+        {"9.99999999999999", false},  // 16 characters
+        {"0.0000000000001", true},
+        {"123456789012345", true},  // 15 digits
+        {"-999999999999999", true},
+        {"1234567890123.5", true},
+        {"-12345678901234.", true},
+        {"1234567890123456", false},  // 16 characters: the whole number may pass 2^53
+        {"12345678901234.5", false},
+        {"0.00000000000001", false},
+        {"9007199254740993", false},
+        {"-9007199254740993", false},
+        {"9007199254740.993", false},  // 16 digits would round twice
+        {"0.30000000000000004", false},
+        {"", false},
+        {"-", false},
+        {".", false},
+        {"-.", false},
+        {"+1", false},
+        {"1e2", false},
+        {" 1", false},
+        {"1 ", false},
+        {"1.2.3", false},
+        {"--1", false},
+        {"1-", false},
+        {"1,5", false},
+        {"\xef\xbc\x91", false},  // a full-width digit: only its folded text takes the road
+    };
+    for (const PlainCase& c : cases) {
         double value = 0;
-        EXPECT_EQ(detail::ParsePlainDecimal(text, value), length <= 15) << text;
-    }
-    for (const char* text : {"", "-", ".", "+1", "1e2", " 1", "1 ", "1.2.3", "--1", "\xef\xbc\x91"}) {
-        double value = 0;
-        EXPECT_FALSE(detail::ParsePlainDecimal(text, value)) << text;
+        EXPECT_EQ(ParsePlainDecimal(c.text, value), c.quick) << '"' << c.text << '"';
+        EXPECT_TRUE(quib::checks::PlainDecimalRoadAgrees(c.text)) << '"' << c.text << '"';
+        EXPECT_TRUE(quib::checks::ParseAgreesWithStandardConversion(c.text)) << '"' << c.text << '"';
     }
 }
 
-// Values that stress the quick rounding: 1 to 17 significant digits, halves
-// of the last unit ("x.xx5" and "x.5") and their nearest neighbours, values
-// a few 1e-15 of themselves away from a half, both signs.
+// The values where the quick "0.00" and "##" roundings would go wrong first:
+// halves of a hundredth or of a unit (and values that only round to one in
+// 15 digits) at each size up to the road's limit, both signs, nudged by a
+// few 1e-15 of themselves and moved by one to three units in the last place.
 std::vector<double> RoundingValues() {
-    std::mt19937_64 random(0x5eed'0002);
-    std::uniform_int_distribution<int> digit(0, 9);
+    const char* const halves[] = {
+        "0.005",          "0.015",          "0.125",           "0.5",
+        "1.005",          "1.115",          "2.5",             "2.675",
+        "8.345",          "10.005",         "10.5",            "99.995",
+        "1234.565",       "5000.5",         "65536.125",       "1234567.125",
+        "9999999.995",    "12345678.5",     "99999999.995",    "123456789.005",
+        "999999999.995",  "4503599627.375", "99999999999.995", "999999999999.5",
+    };
     const double nudges[] = {0, 1e-15, -1e-15, 3e-15, -3e-15, 6e-15, -6e-15, 1.2e-14, -1.2e-14, 3e-14, -3e-14};
     std::vector<double> values;
-    for (int digits = 1; digits <= 17; ++digits) {
-        for (int n = 0; n < 3000; ++n) {
-            std::string text;
-            for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + digit(random));
-            // Whole digits, then a half of a hundredth or of a unit.
-            const int wholeDigits = std::uniform_int_distribution<int>(0, digits)(random);
-            std::string decimal = text.substr(0, static_cast<std::size_t>(wholeDigits));
-            decimal += "." + text.substr(static_cast<std::size_t>(wholeDigits));
-            decimal += n % 2 == 0 ? "5" : "";
-            if (decimal == ".") decimal = "0";
-            double value = 0;
-            std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-            if (n % 3 == 0) value = -value;
+    for (const char* text : halves) {
+        double half = 0;
+        std::from_chars(text, text + std::char_traits<char>::length(text), half);
+        for (const double value : {half, -half}) {
             for (const double nudge : nudges) values.push_back(value * (1 + nudge));
-            for (double v = value, w = value, i = 0; i < 3; ++i) {
-                v = std::nextafter(v, INFINITY);
-                w = std::nextafter(w, -INFINITY);
-                values.push_back(v);
-                values.push_back(w);
+            for (double up = value, down = value, i = 0; i < 3; ++i) {
+                up = std::nextafter(up, INFINITY);
+                down = std::nextafter(down, -INFINITY);
+                values.push_back(up);
+                values.push_back(down);
             }
         }
+    }
+    // Round values, zeros and the first values past the road's limit.
+    for (const double value : {0.0, -0.0, 0.001, -0.001, 0.004, -0.004, 0.4, -0.4, 9.995, 10.0, 99.0, 100.0, 1e11,
+                               999999999999.0, 1e12, -1e12, std::nextafter(1e12, 0.0), 1e15, 1e300}) {
+        values.push_back(value);
     }
     return values;
 }
@@ -126,29 +131,32 @@ std::vector<double> RoundingValues() {
 TEST(QuickRoundingRoad, AgreesWithTheDigitByDigitRounding) {
     const std::vector<double> values = RoundingValues();
     for (const int decimals : {2, 0}) {
-        const bool emptyForZero = decimals == 0;
-        std::size_t taken = 0, declined = 0, wrong = 0;
+        std::size_t taken = 0, declined = 0;
         for (const double value : values) {
-            char quick[kFixed2MaxChars];
-            char digits[kFixed2MaxChars];
-            std::size_t quickSize = 0;
-            if (!detail::WriteRoundedQuick(value, decimals, emptyForZero, quick, quickSize)) {
+            bool quick = false;
+            EXPECT_TRUE(quib::checks::RoundingRoadsAgree(value, decimals, quick))
+                << std::hexfloat << value << " (" << std::setprecision(17) << std::defaultfloat << value
+                << "), decimals " << decimals;
+            if (quick) {
+                ++taken;
+            } else {
                 ++declined;
-                continue;
-            }
-            ++taken;
-            const std::string byDigits(digits, detail::WriteRoundedByDigits(value, decimals, emptyForZero, digits));
-            if (std::string(quick, quickSize) != byDigits) {
-                if (++wrong <= 5) {
-                    ADD_FAILURE() << std::hexfloat << value << " rounds to " << std::string(quick, quickSize)
-                                  << " on the quick road, " << byDigits << " digit by digit";
-                }
             }
         }
-        EXPECT_EQ(wrong, 0u) << "decimals " << decimals << ", of " << taken << " values on the quick road";
         // Both roads are exercised.
-        EXPECT_GT(taken, values.size() / 2) << "decimals " << decimals;
+        EXPECT_GT(taken, values.size() / 4) << "decimals " << decimals;
         EXPECT_GT(declined, 0u) << "decimals " << decimals;
+    }
+}
+
+// What the rows nearly always show takes the quick road.
+TEST(QuickRoundingRoad, TakesOrdinaryValues) {
+    for (const double value : {0.0, 1.23, -17.25, 210.0, 99.99, 123456.789, -0.001, 0.3, 12345678.25}) {
+        for (const int decimals : {2, 0}) {
+            bool quick = false;
+            EXPECT_TRUE(quib::checks::RoundingRoadsAgree(value, decimals, quick)) << value;
+            EXPECT_TRUE(quick) << value << ", decimals " << decimals;
+        }
     }
 }
 
