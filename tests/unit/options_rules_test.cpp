@@ -238,6 +238,7 @@ TEST(OptionsTyped, NumbersInEitherWidthAreTakenAndClampedToTheRowsRange) {
     const TypedCase cases[] = {
         {kAlphaRow, "60", 60},
         {kAlphaRow, "  0060\t", 60},
+        {kAlphaRow, "\t 60", 60},
         {kAlphaRow, "+7", 7},
         {kAlphaRow, "300", 255},
         {kAlphaRow, "-1", 0},
