@@ -55,7 +55,7 @@ TEST(PlainDecimalRoad, TakesShortPlainTextsAndReadsThemAsTheStandardConversion) 
         {"0.12345678912", true},
         {"0.123456789123", true},
         {"0.1234567891234", true},
-        {".12345678912345", true},   // 14 decimals, 15 characters
+        {".12345678912345", true},  // 14 decimals, 15 characters
         {"9.9999999999999", true},
         {"9.99999999999999", false},  // 16 characters
         {"0.0000000000001", true},
@@ -97,6 +97,8 @@ TEST(PlainDecimalRoad, TakesShortPlainTextsAndReadsThemAsTheStandardConversion) 
 // 15 digits) at each size up to the road's limit, both signs, nudged by a
 // few 1e-15 of themselves and moved by one to three units in the last place.
 std::vector<double> RoundingValues() {
+    // Four a line, by size.
+    // clang-format off
     const char* const halves[] = {
         "0.005",          "0.015",          "0.125",           "0.5",
         "1.005",          "1.115",          "2.5",             "2.675",
@@ -105,6 +107,7 @@ std::vector<double> RoundingValues() {
         "9999999.995",    "12345678.5",     "99999999.995",    "123456789.005",
         "999999999.995",  "4503599627.375", "99999999999.995", "999999999999.5",
     };
+    // clang-format on
     const double nudges[] = {0, 1e-15, -1e-15, 3e-15, -3e-15, 6e-15, -6e-15, 1.2e-14, -1.2e-14, 3e-14, -3e-14};
     std::vector<double> values;
     for (const char* text : halves) {
