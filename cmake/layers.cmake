@@ -3,13 +3,14 @@
 #
 #   base      settings, geometry, version, text, twips, pictures
 #   text      every text a player reads, by language     -> base
-#   calc      the shot arithmetic                        -> base
+#   numtext   a number's text: the parse and the formats
+#   calc      the shot arithmetic                        -> base, numtext
 #   overlay   placement, pictures, following the game    -> base
 #   keys      a hotkey: its key, names, start keys and packing -> base
 #   settings  what is kept between runs and its file     -> base, keys, text
-#   hotkey    the hotkey rules, the wind measurement     -> base, calc, overlay, keys, text
-#   options   the options dialog's rules                 -> base, calc, keys, text
-#   about     the About box's texts and pictures         -> base, calc, text
+#   hotkey    the hotkey rules, the wind measurement     -> base, numtext, overlay, keys, text
+#   options   the options dialog's rules                 -> base, numtext, keys, text
+#   about     the About box's texts and pictures         -> base, numtext, text
 #   app       the application core: every decision       -> all of the above
 #   win32     small Win32 helpers                        -> base
 #   *_win32   each subsystem's windows                  -> that subsystem, win32

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/utf16.h"
-#include "calc/number_format.h"
-#include "calc/number_parse.h"
+#include "numtext/number_format.h"
+#include "numtext/number_parse.h"
 
 namespace quib::about {
 namespace {
@@ -35,8 +35,8 @@ std::string NumberOfValue(std::vector<std::uint8_t> bytes, const std::string& be
         }
         hex += kHexDigits[*it & 0x0F];
     }
-    const calc::ParsedNumber number = calc::ParseNumber("&h" + hex);
-    return calc::FormatGeneral(number.fits ? number.value : 0);
+    const numtext::ParsedNumber number = numtext::ParseNumber("&h" + hex);
+    return numtext::FormatGeneral(number.fits ? number.value : 0);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "calc/number_parse_detail.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
 #include "hotkey/hotkey_dispatch.h"
 #include "hotkey/wind_measure.h"
+#include "numtext/wide_number_characters.h"
 #include "options/hotkey_field.h"
 #include "overlay/placement.h"
 
@@ -352,7 +352,7 @@ void AppCore::PmaxLeft() {
 std::optional<std::string> KeptPmaxText(std::string_view boxText) {
     if (settings::IsStorablePmaxText(boxText)) return std::string(boxText);
     std::string compact;
-    for (const char c : calc::detail::FoldWideNumberCharacters(boxText))
+    for (const char c : numtext::FoldWideNumberCharacters(boxText))
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
     if (settings::IsStorablePmaxText(compact)) return compact;
     return std::nullopt;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/version.h"
-#include "calc/number_format.h"
 #include "calc/result_rows.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
+#include "numtext/number_format.h"
 
 namespace quib::calc {
 namespace {
@@ -50,7 +50,7 @@ public:
 
 private:
     // The longest row: label, "0.00" text, space, "0.00" text.
-    static constexpr std::size_t kMaxRowChars = kLabelLength + 2 * kFixed2MaxChars + 1;
+    static constexpr std::size_t kMaxRowChars = kLabelLength + 2 * numtext::kFixed2MaxChars + 1;
     char text_[kRowCount][kMaxRowChars];
     std::size_t size_[kRowCount] = {};
 };

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "calc/number_parse.h"
 #include "calc/wind_angle_trig.h"
+#include "numtext/number_parse.h"
 
 namespace quib::calc {
 namespace {
 
 // The parsed value, or `fallback` when it lies outside [low, high] or does
 // not fit a double. The bounds themselves are accepted.
-double InRangeOr(ParsedNumber n, double low, double high, double fallback) {
+double InRangeOr(numtext::ParsedNumber n, double low, double high, double fallback) {
     if (!n.fits || n.value < low || n.value > high) return fallback;
     return n.value;
 }
@@ -19,19 +19,19 @@ double InRangeOr(ParsedNumber n, double low, double high, double fallback) {
 
 ShotInputs ReadInputs(const InputTexts& texts, bool angleMode) {
     ShotInputs in{};
-    in.Distance = InRangeOr(ParseNumber(texts[0]), 0, 500, 210);
-    in.Height = InRangeOr(ParseNumber(texts[1]), -50, 50, 0);
-    in.Wind = InRangeOr(ParseNumber(texts[2]), -18, 18, 1);
+    in.Distance = InRangeOr(numtext::ParseNumber(texts[0]), 0, 500, 210);
+    in.Height = InRangeOr(numtext::ParseNumber(texts[1]), -50, 50, 0);
+    in.Wind = InRangeOr(numtext::ParseNumber(texts[2]), -18, 18, 1);
 
     // The convention applies before the range test: with it off, a typed
     // angle above 90 or below 0 ends up outside 0..90 and becomes 0.
-    ParsedNumber angle = ParseNumber(texts[3]);
+    numtext::ParsedNumber angle = numtext::ParseNumber(texts[3]);
     if (!angleMode) angle.value = 90 - angle.value;
     in.WindAngle = InRangeOr(angle, 0, 90, 0);
 
-    in.Ground = InRangeOr(ParseNumber(texts[4]), 0, 100, 100);
-    in.Slope = InRangeOr(ParseNumber(texts[5]), -10, 10, 0);
-    in.Pmax = InRangeOr(ParseNumber(texts[6]), 0, 500, 250);
+    in.Ground = InRangeOr(numtext::ParseNumber(texts[4]), 0, 100, 100);
+    in.Slope = InRangeOr(numtext::ParseNumber(texts[5]), -10, 10, 0);
+    in.Pmax = InRangeOr(numtext::ParseNumber(texts[6]), 0, 500, 250);
 
     in.WindAbs = std::fabs(in.Wind);
     if (in.Distance == 0) in.Distance = 210;

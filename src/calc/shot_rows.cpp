@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "calc/number_format.h"
-#include "calc/number_format_detail.h"
 #include "calc/shot_calculators.h"
+#include "numtext/number_format.h"
+#include "numtext/number_format_detail.h"
 
 namespace quib::calc {
 namespace {
@@ -11,15 +11,15 @@ namespace {
 // "0.00" of a finite value: the quick road, inlined here where nearly every
 // number takes it, else digit by digit.
 std::size_t WriteFinite(double value, char* out) {
-    if (std::size_t size = 0; detail::WriteRoundedQuick(value, 2, false, out, size)) return size;
-    return detail::WriteRoundedByDigits(value, 2, false, out);
+    if (std::size_t size = 0; numtext::detail::WriteRoundedQuick(value, 2, false, out, size)) return size;
+    return numtext::detail::WriteRoundedByDigits(value, 2, false, out);
 }
 
 }  // namespace
 
 bool ShotRows::Write(Row row, double correction, double power) {
     if (!std::isfinite(correction) || !std::isfinite(power)) return false;
-    char text[kLabelLength + kFixed2MaxChars + 1 + kFixed2MaxChars];
+    char text[kLabelLength + numtext::kFixed2MaxChars + 1 + numtext::kFixed2MaxChars];
     std::memcpy(text, kLabels[row].data(), kLabelLength);
     std::size_t size = kLabelLength;
     size += WriteFinite(correction, text + size);

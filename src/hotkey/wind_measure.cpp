@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/circle.h"
-#include "calc/number_format.h"
-#include "calc/number_parse.h"
+#include "numtext/number_format.h"
+#include "numtext/number_parse.h"
 #include "overlay/placement.h"
 
 namespace quib::hotkey {
@@ -22,7 +22,7 @@ constexpr std::int64_t kProtractorLastPixel = 100;
 // negative. Returns the new wind text, or nothing when
 // the box keeps its text: already the right sign, zero, or not a number.
 std::optional<std::string> SignedWindText(std::string_view windText, bool spotBelowCentre) {
-    const calc::ParsedNumber wind = calc::ParseNumber(windText);
+    const numtext::ParsedNumber wind = numtext::ParseNumber(windText);
     if (!wind.fits) {
         return std::nullopt;  // a number too large for a double is left as typed
     }
@@ -30,7 +30,7 @@ std::optional<std::string> SignedWindText(std::string_view windText, bool spotBe
     if (!wrongSign) {
         return std::nullopt;
     }
-    return calc::FormatGeneral(-wind.value);
+    return numtext::FormatGeneral(-wind.value);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings
 
     const double a =
         std::atan(static_cast<double>(std::abs(dy)) / static_cast<double>(std::abs(dx))) * 180 / kPi;
-    std::string angle = calc::FormatWhole(settings.AngleMode ? 90 - a : a);
+    std::string angle = numtext::FormatWhole(settings.AngleMode ? 90 - a : a);
     // "##" writes nothing for an angle that rounds to 0; the box shows 0 then.
     result.angleText = angle.empty() ? std::string("0") : std::move(angle);
     return result;

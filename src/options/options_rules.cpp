@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
+#include <string>
 
-#include "calc/number_format.h"
-#include "calc/number_parse.h"
+#include "numtext/number_format.h"
+#include "numtext/number_parse.h"
+#include "numtext/wide_number_characters.h"
 
 namespace quib::options {
 namespace {
@@ -104,66 +105,29 @@ ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row
 
 namespace {
 
-// Drops one leading character of `set` (UTF-8) from text; true when it did.
-bool TakeLeading(std::string_view& text, std::span<const std::string_view> set) {
-    for (std::string_view c : set) {
-        if (text.starts_with(c)) {
-            text.remove_prefix(c.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-void TrimBlanks(std::string_view& text) {
-    static constexpr std::array<std::string_view, 3> kBlanks{" ", "\t", "\u3000"};
-    while (TakeLeading(text, kBlanks)) {
-    }
-    for (bool trimmed = true; trimmed;) {
-        trimmed = false;
-        for (std::string_view c : kBlanks) {
-            if (text.ends_with(c)) {
-                text.remove_suffix(c.size());
-                trimmed = true;
-            }
-        }
-    }
-}
-
-// The digit 0..9 at the front of text, ASCII or full-width, taken off.
-std::optional<int> TakeDigit(std::string_view& text) {
-    if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
-        const int digit = text.front() - '0';
-        text.remove_prefix(1);
-        return digit;
-    }
-    // U+FF10..U+FF19: EF BC 90..99.
-    if (text.size() >= 3 && text.substr(0, 2) == "\xEF\xBC" && static_cast<unsigned char>(text[2]) >= 0x90 &&
-        static_cast<unsigned char>(text[2]) <= 0x99) {
-        const int digit = static_cast<unsigned char>(text[2]) - 0x90;
-        text.remove_prefix(3);
-        return digit;
-    }
-    return std::nullopt;
+// The text without the blanks and tabs at either end.
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace
 
 std::optional<std::int32_t> ReadTypedRowValue(int row, std::string_view text) {
-    if (row < 0 || row >= kRowCount) return std::nullopt;
-    TrimBlanks(text);
-    // '-', the full-width minus U+FF0D and the minus sign U+2212.
-    static constexpr std::array<std::string_view, 3> kMinus{"-", "\uFF0D", "\u2212"};
-    static constexpr std::array<std::string_view, 2> kPlus{"+", "\uFF0B"};
-    const bool negative = TakeLeading(text, kMinus);
-    if (!negative) TakeLeading(text, kPlus);
-    if (text.empty()) return std::nullopt;
+    if (!IsRow(row)) return std::nullopt;
+    // Full-width digits and signs, the minus sign U+2212 and the ideographic
+    // space read as their ASCII forms, as the number boxes read them.
+    const std::string folded = numtext::FoldWideNumberCharacters(text);
+    std::string_view digits = TrimBlanks(folded);
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    if (digits.empty()) return std::nullopt;
     std::int64_t value = 0;
-    while (!text.empty()) {
-        const std::optional<int> digit = TakeDigit(text);
-        if (!digit) return std::nullopt;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
         // Far past every range already: more digits change nothing.
-        value = std::min<std::int64_t>(value * 10 + *digit, std::int64_t{1} << 40);
+        value = std::min<std::int64_t>(value * 10 + (c - '0'), std::int64_t{1} << 40);
     }
     return ClampToRow(row, negative ? -value : value);
 }
@@ -241,9 +205,9 @@ ChoiceEffect ChooseAngleConvention(OptionsDialogState& state, Settings& settings
     // The convention changes before the box is rewritten, so the
     // recalculation the box sets off already reads the new convention.
     settings.AngleMode = angleAsTyped;
-    const calc::ParsedNumber typed = calc::ParseNumber(angleText);
+    const numtext::ParsedNumber typed = numtext::ParseNumber(angleText);
     if (typed.fits) {  // a number too large for a double is left as typed
-        effect.angleText = calc::FormatGeneral(90 - typed.value);
+        effect.angleText = numtext::FormatGeneral(90 - typed.value);
     }
     return effect;
 }

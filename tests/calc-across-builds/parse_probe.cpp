@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/number_parse.h"
+#include "numtext/number_parse.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -27,7 +27,7 @@ int main() {
             line.push_back(static_cast<char>(c));
             continue;
         }
-        const quib::calc::ParsedNumber parsed = quib::calc::ParseNumber(line);
+        const quib::numtext::ParsedNumber parsed = quib::numtext::ParseNumber(line);
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(parsed.value);
         for (int shift = 60; shift >= 0; shift -= 4) out.push_back("0123456789abcdef"[(bits >> shift) & 0xF]);
         out += parsed.fits ? " fits\n" : " too-large\n";

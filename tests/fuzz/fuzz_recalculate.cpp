@@ -10,7 +10,7 @@
 #include "base/settings.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
-#include "road_checks.h"
+#include "numtext_road_checks.h"
 #include "row_shape.h"
 
 namespace {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The box texts the plain decimal road takes read as the standard
     // conversion reads them.
-    for (const std::string_view text : texts) quib::fuzz::CheckPlainDecimalRoad(text);
+    for (const std::string_view text : texts) Check(quib::checks::PlainDecimalRoadAgrees(text));
 
     // What the calculators rely on.
     const quib::calc::ShotInputs in = quib::calc::ReadInputs(texts, settings.AngleMode);

@@ -238,6 +238,7 @@ TEST(OptionsTyped, NumbersInEitherWidthAreTakenAndClampedToTheRowsRange) {
     const TypedCase cases[] = {
         {kAlphaRow, "60", 60},
         {kAlphaRow, "  0060\t", 60},
+        {kAlphaRow, "\t 60", 60},
         {kAlphaRow, "+7", 7},
         {kAlphaRow, "300", 255},
         {kAlphaRow, "-1", 0},
@@ -248,6 +249,10 @@ TEST(OptionsTyped, NumbersInEitherWidthAreTakenAndClampedToTheRowsRange) {
         {kOffsetYRow, "\uFF0D\uFF11\uFF12", -12},  // full-width minus and digits
         {kOffsetYRow, "\u3000\uFF13\uFF10\u3000", 30},
         {kOffsetYRow, "\u22125", -5},
+        {kAlphaRow, "\uFF0B\uFF17", 7},  // full-width plus
+        {kAlphaRow, "\uFF11\uFF0E\uFF15", std::nullopt},  // a full-width point is no digit either
+        {kAlphaRow, "\uFF11\u3000\uFF15", std::nullopt},  // nor a blank between digits
+        {kAlphaRow, "5\n", std::nullopt},  // a line feed is no blank here
         {kAlphaRow, "", std::nullopt},
         {kAlphaRow, "-", std::nullopt},
         {kAlphaRow, "1.5", std::nullopt},

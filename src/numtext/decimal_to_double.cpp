@@ -1,4 +1,4 @@
-#include "calc/decimal_to_double.h"
+#include "numtext/decimal_to_double.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace quib::calc {
+namespace quib::numtext {
 namespace {
 
 constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;  // the implicit leading bit of a double
@@ -210,4 +210,4 @@ DigitsValue HexToDouble(std::string_view digits) {
     return Assemble(mantissa, static_cast<int>(bits - 53));
 }
 
-}  // namespace quib::calc
+}  // namespace quib::numtext

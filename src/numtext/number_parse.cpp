@@ -1,13 +1,14 @@
-#include "calc/number_parse.h"
+#include "numtext/number_parse.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "calc/decimal_to_double.h"
-#include "calc/number_parse_detail.h"
+#include "numtext/decimal_to_double.h"
+#include "numtext/number_parse_detail.h"
+#include "numtext/wide_number_characters.h"
 
-namespace quib::calc {
+namespace quib::numtext {
 namespace {
 
 constexpr ParsedNumber kZero{0.0, true};
@@ -255,9 +256,8 @@ bool ParsePlain(std::string_view text, double& value) {
 }
 
 // The parse of a text in which only ASCII characters can be part of the
-// number.
-ParsedNumber ParseAscii(std::string_view text) {
-    if (double value; ParsePlain(text, value)) return {value, true};
+// number, once the quick road has declined it.
+ParsedNumber ParseAsciiNotPlain(std::string_view text) {
     Cursor in(text);
     if (in.Peek() == '&') {
         in.Next();
@@ -288,52 +288,18 @@ namespace detail {
 
 bool ParsePlainDecimal(std::string_view text, double& value) { return ParsePlain(text, value); }
 
-std::string FoldWideNumberCharacters(std::string_view text) {
-    // Each folded character is three bytes of UTF-8. A lead byte is never a
-    // continuation byte, so a match is always a whole character, also
-    // amid malformed sequences, which are copied byte for byte.
-    std::string folded;
-    folded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char b0 = static_cast<unsigned char>(text[i]);
-        if (b0 >= 0xE2 && b0 <= 0xEF && text.size() - i >= 3) {
-            const unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
-            const unsigned char b2 = static_cast<unsigned char>(text[i + 2]);
-            char ascii = '\0';
-            if (b0 == 0xEF && b1 == 0xBC) {
-                if (b2 >= 0x90 && b2 <= 0x99) {
-                    ascii = static_cast<char>('0' + (b2 - 0x90));  // U+FF10..FF19
-                } else if (b2 == 0x8E) {
-                    ascii = '.';  // U+FF0E
-                } else if (b2 == 0x8B) {
-                    ascii = '+';  // U+FF0B
-                } else if (b2 == 0x8D) {
-                    ascii = '-';  // U+FF0D
-                }
-            } else if (b0 == 0xE2 && b1 == 0x88 && b2 == 0x92) {
-                ascii = '-';  // U+2212
-            } else if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) {
-                ascii = ' ';  // U+3000
-            }
-            if (ascii != '\0') {
-                folded.push_back(ascii);
-                i += 2;
-                continue;
-            }
-        }
-        folded.push_back(text[i]);
-    }
-    return folded;
-}
-
 }  // namespace detail
 
 ParsedNumber ParseNumber(std::string_view text) {
     // What the boxes nearly always hold takes the quick road at once (it
-    // takes only ASCII texts); the common ASCII text goes without a copy.
+    // takes only ASCII texts); the common ASCII text goes without a copy,
+    // and a text with wide characters gets its own try of the quick road
+    // once they are folded.
     if (double value; ParsePlain(text, value)) return {value, true};
-    if (!HasNonAscii(text)) return ParseAscii(text);
-    return ParseAscii(detail::FoldWideNumberCharacters(text));
+    if (!HasNonAscii(text)) return ParseAsciiNotPlain(text);
+    const std::string folded = FoldWideNumberCharacters(text);
+    if (double value; ParsePlain(folded, value)) return {value, true};
+    return ParseAsciiNotPlain(folded);
 }
 
-}  // namespace quib::calc
+}  // namespace quib::numtext

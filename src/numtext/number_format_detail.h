@@ -1,6 +1,7 @@
 // The two roads of the "0.00" and "##" formats, exposed so that tests and
-// fuzz targets can hold the quick one against the digit-by-digit one.
-// Nothing outside calc/ and its checks calls these.
+// fuzz targets can hold the quick one against the digit-by-digit one, and so
+// that calc's rows, which format nearly every number on the quick road, can
+// take it inline. Nothing else outside numtext/ calls these.
 #pragma once
 
 #include <cmath>
@@ -8,9 +9,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/number_format.h"
+#include "numtext/number_format.h"
 
-namespace quib::calc::detail {
+namespace quib::numtext::detail {
 
 // `decimals` is 2 for "0.00" and 0 for "##" (emptyForZero true for it).
 
@@ -96,4 +97,4 @@ inline bool WriteRoundedQuick(double value, int decimals, bool emptyForZero, cha
 // significant digits. Returns the length written to `out`.
 std::size_t WriteRoundedByDigits(double value, int decimals, bool emptyForZero, char* out);
 
-}  // namespace quib::calc::detail
+}  // namespace quib::numtext::detail

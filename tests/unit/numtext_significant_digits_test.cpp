@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/significant_digits.h"
+#include "numtext/significant_digits.h"
 
 namespace {
 
-using quib::calc::Digits15;
-using quib::calc::SignificantDigits;
+using quib::numtext::Digits15;
+using quib::numtext::SignificantDigits;
 
 // "d.dddddddddddddde+XX" rewritten as the digits and the point.
 std::string Reference(double magnitude) {

@@ -1,12 +1,12 @@
-#include "calc/number_format.h"
+#include "numtext/number_format.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "calc/number_format_detail.h"
-#include "calc/significant_digits.h"
+#include "numtext/number_format_detail.h"
+#include "numtext/significant_digits.h"
 
-namespace quib::calc {
+namespace quib::numtext {
 namespace {
 
 constexpr const char* kNotFinite = "----";
@@ -124,4 +124,4 @@ std::string FormatGeneral(double value) {
     return text;
 }
 
-}  // namespace quib::calc
+}  // namespace quib::numtext

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace quib::calc {
+namespace quib::numtext {
 
 struct ParsedNumber {
     double value;  // 0 when the text does not start with a number
@@ -25,4 +25,4 @@ struct ParsedNumber {
 // exponent digits they hold.
 ParsedNumber ParseNumber(std::string_view text);
 
-}  // namespace quib::calc
+}  // namespace quib::numtext

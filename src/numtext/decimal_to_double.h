@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quib::calc {
+namespace quib::numtext {
 
 struct DigitsValue {
     double value;   // the nearest double; 0 when the number is too small for any
@@ -26,4 +26,4 @@ DigitsValue DecimalToDouble(std::string_view digits, std::int64_t order);
 // length, leading zeros allowed.
 DigitsValue HexToDouble(std::string_view digits);
 
-}  // namespace quib::calc
+}  // namespace quib::numtext

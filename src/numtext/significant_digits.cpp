@@ -1,9 +1,9 @@
-#include "calc/significant_digits.h"
+#include "numtext/significant_digits.h"
 
 #include <bit>
 #include <cstdint>
 
-namespace quib::calc {
+namespace quib::numtext {
 namespace {
 
 // A whole number of up to 81 words of 32 bits, least significant first:
@@ -128,4 +128,4 @@ Digits15 SignificantDigits(double magnitude) {
     return d;
 }
 
-}  // namespace quib::calc
+}  // namespace quib::numtext

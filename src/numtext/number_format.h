@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace quib::calc {
+namespace quib::numtext {
 
 // Longest "0.00" text of a finite double: sign, 309 digits, ".", 2 digits.
 inline constexpr std::size_t kFixed2MaxChars = 1 + 309 + 3;
@@ -31,4 +31,4 @@ std::string FormatWhole(double value);
 // Zero gives "0". A value that is not finite gives "----".
 std::string FormatGeneral(double value);
 
-}  // namespace quib::calc
+}  // namespace quib::numtext

@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "calc/number_format.h"
+#include "numtext/number_format.h"
 
 namespace {
 
-using namespace quib::calc;
+using namespace quib::numtext;
 
 TEST(FormatFixed2, RoundsTheFifteenDigitFormHalvesAwayFromZero) {
     struct Case {

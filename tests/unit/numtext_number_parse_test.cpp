@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "calc/number_parse.h"
-#include "calc/number_parse_detail.h"
+#include "numtext/number_parse.h"
+#include "numtext/wide_number_characters.h"
 
 namespace {
 
-using quib::calc::ParseNumber;
+using quib::numtext::ParseNumber;
 
 TEST(ParseNumber, ReadsTheLeadingNumber) {
     struct Case {
@@ -129,7 +129,7 @@ TEST(FoldWideNumberCharacters, ReplacesOnlyTheWideNumberCharacters) {
         {std::string("\uff11\0\uff12", 7), std::string("1\0" "2", 3)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(quib::calc::detail::FoldWideNumberCharacters(c.text), c.folded) << '"' << c.text << '"';
+        EXPECT_EQ(quib::numtext::FoldWideNumberCharacters(c.text), c.folded) << '"' << c.text << '"';
     }
 }
 

@@ -15,12 +15,12 @@
 #include <system_error>
 #include <vector>
 
-#include "calc/decimal_to_double.h"
-#include "calc/number_parse.h"
+#include "numtext/decimal_to_double.h"
+#include "numtext/number_parse.h"
 
 namespace {
 
-using namespace quib::calc;
+using namespace quib::numtext;
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 

@@ -3,7 +3,7 @@
 // C++ runtime's number formatting is needed.
 #pragma once
 
-namespace quib::calc {
+namespace quib::numtext {
 
 // A positive finite magnitude as 0.d1 d2 ... d15 times ten to the power
 // `point`, the digits correctly rounded from the value's exact decimal form
@@ -16,4 +16,4 @@ struct Digits15 {
 
 Digits15 SignificantDigits(double magnitude);
 
-}  // namespace quib::calc
+}  // namespace quib::numtext
