@@ -81,10 +81,10 @@ MainWindow::~MainWindow() {
 }
 
 HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
-                             const TwipsRect& r, int id) {
+                             const twips::Rect& r, int id) {
     const std::wstring wide = win32::Widen(text);
     HWND child = ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left),
-                                   PxY(r.top), PxX(r.width), PxY(r.height), window_.get(),
+                                   PxY(r.top), PxX(Width(r)), PxY(Height(r)), window_.get(),
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     // No redraw: the window is not shown yet and paints everything then.
     if (child) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);

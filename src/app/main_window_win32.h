@@ -91,7 +91,7 @@ private:
     void CreateControls();
     void AddTips();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
-                     const TwipsRect& r, int id);
+                     const twips::Rect& r, int id);
     // Writes a text of ours into a box, which must not report it as an edit.
     void Write(HWND box, std::string_view utf8);
     int PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }

@@ -57,9 +57,9 @@ Win32OverlayWindows::~Win32OverlayWindows() {
     }
 }
 
-bool Win32OverlayWindows::Create(OverlayId overlay, const WindowBox& box) {
+bool Win32OverlayWindows::Create(OverlayId overlay, const Rect& box) {
     Window& w = windows_[static_cast<std::size_t>(overlay)];
-    ::CreateWindowExW(kExStyle, kClassName, kTitles[overlay], WS_POPUP, box.x, box.y, box.width, box.height, nullptr,
+    ::CreateWindowExW(kExStyle, kClassName, kTitles[overlay], WS_POPUP, box.left, box.top, Width(box), Height(box), nullptr,
                       nullptr, instance_, &w);  // WM_NCCREATE stores the handle
     return w.handle != nullptr;
 }
@@ -70,12 +70,12 @@ void Win32OverlayWindows::SetTransparency(OverlayId overlay, const OverlayAdjust
     if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle) MakeTransparent(window, adjust);
 }
 
-void Win32OverlayWindows::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) {
+void Win32OverlayWindows::Place(OverlayId overlay, const Rect& box, const WindowChange& change) {
     Window& w = windows_[static_cast<std::size_t>(overlay)];
     if (!w.handle) return;
-    if (w.drawnToSize && change.move && (box.width != w.picture.Width() || box.height != w.picture.Height())) {
+    if (w.drawnToSize && change.move && (Width(box) != w.picture.Width() || Height(box) != w.picture.Height())) {
         // Drawn for the size it is shown at, every mark one pixel wide.
-        w.picture = win32::DibPicture(DrawLongRuler(box.width, box.height));
+        w.picture = win32::DibPicture(DrawLongRuler(Width(box), Height(box)));
         ::InvalidateRect(w.handle, nullptr, FALSE);
     }
     UINT flags = kQuietFlags;
@@ -86,7 +86,7 @@ void Win32OverlayWindows::Place(OverlayId overlay, const WindowBox& box, const W
         flags |= SWP_SHOWWINDOW;
     else
         flags |= SWP_NOZORDER;
-    ::SetWindowPos(w.handle, HWND_TOPMOST, box.x, box.y, box.width, box.height, flags);
+    ::SetWindowPos(w.handle, HWND_TOPMOST, box.left, box.top, Width(box), Height(box), flags);
 }
 
 // On Windows putting each window at the top of the topmost band is enough.

@@ -41,9 +41,9 @@ public:
     Win32OverlayWindows(const Win32OverlayWindows&) = delete;
     Win32OverlayWindows& operator=(const Win32OverlayWindows&) = delete;
 
-    bool Create(OverlayId overlay, const WindowBox& box) override;
+    bool Create(OverlayId overlay, const Rect& box) override;
     void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) override;
-    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) override;
+    void Place(OverlayId overlay, const Rect& box, const WindowChange& change) override;
     void Hide(OverlayId overlay) override;
     void Raise(std::span<const OverlayId> shown) override;
 

@@ -21,7 +21,7 @@ std::optional<Rect> WorkAreaOf(const Rect& window);
 
 // Where a window of this size opens beside its owner (places::BesideOwner
 // on the owner's monitor).
-RECT BesideWindow(HWND owner, places::Size size);
+RECT BesideWindow(HWND owner, Size size);
 
 // The one conversion each way between the window system's rectangle and
 // the portable one (the game window's, a monitor's, a form's).
