@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/main_form_tips.h"
-#include "base/window_places.h"
+#include "places/window_places.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 #include "win32/window_class_win32.h"

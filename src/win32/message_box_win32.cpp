@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "base/window_places.h"
+#include "places/window_places.h"
 #include "win32/text_win32.h"
 #include "win32/unique_handle_win32.h"
 #include "win32/work_areas_win32.h"

@@ -1,4 +1,4 @@
-// The monitors as the placement rules (base/window_places.h) take them, a
+// The monitors as the placement rules (places/window_places.h) take them, a
 // window's rectangle in the same terms, and the rules applied to windows.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "base/window_places.h"
+#include "places/window_places.h"
 
 namespace quib::win32 {
 

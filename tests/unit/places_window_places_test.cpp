@@ -1,4 +1,4 @@
-#include "base/window_places.h"
+#include "places/window_places.h"
 
 #include <gtest/gtest.h>
 
