@@ -15,7 +15,6 @@
 namespace quib {
 namespace {
 
-constexpr UINT_PTR kOverlayTimerId = 1;
 constexpr UINT_PTR kSaveTimerId = 2;
 // No number needs more; a paste of a whole file would make the box crawl.
 constexpr WPARAM kInputLimit = 64;

@@ -81,6 +81,8 @@ public:
     std::optional<POINT> RestingCorner() const;
 
     static constexpr const wchar_t* kClassName = L"QuibMain";
+    // The WM_TIMER id of the timer that follows the game window.
+    static constexpr UINT_PTR kOverlayTimerId = 1;
 
     // Every message of the main window (see window_class_win32.h).
     LRESULT OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

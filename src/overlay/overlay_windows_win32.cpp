@@ -31,12 +31,8 @@ void MakeTransparent(HWND window, const OverlayAdjust& adjust) {
 
 }  // namespace
 
-Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand,
-                                         bool reportActivation)
-    : instance_(instance),
-      events_(events),
-      restackThroughBand_(restackThroughBand),
-      reportActivation_(reportActivation) {
+Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events)
+    : instance_(instance), events_(events) {
     win32::RegisterObjectClass<Window>(
         instance_, kClassName,
         {.style = CS_HREDRAW | CS_VREDRAW,  // the ruler repaints whole when resized
@@ -89,18 +85,14 @@ void Win32OverlayWindows::Place(OverlayId overlay, const Rect& box, const Window
     ::SetWindowPos(w.handle, HWND_TOPMOST, box.left, box.top, Width(box), Height(box), flags);
 }
 
-// On Windows putting each window at the top of the topmost band is enough.
-// Wine without a window manager ignores HWND_TOPMOST for a window it already
-// keeps at the top of the band, even when the display shows a newer window
-// above it; there each overlay leaves the band and enters it again, which
-// restacks it on the display.
+// Each window to the top of the topmost band. Under Wine too, where each is
+// raised from below the others, so each call changes the order: taking a
+// window out of the band and back in first is not needed, and would leave it
+// outside the band for a moment.
 void Win32OverlayWindows::Raise(std::span<const OverlayId> shown) {
     for (const OverlayId overlay : shown) {
-        HWND window = windows_[static_cast<std::size_t>(overlay)].handle;
-        if (!window) continue;
-        constexpr UINT kRaiseFlags = kQuietFlags | SWP_NOMOVE | SWP_NOSIZE;
-        if (restackThroughBand_) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseFlags);
-        ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kRaiseFlags);
+        if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle)
+            ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kQuietFlags | SWP_NOMOVE | SWP_NOSIZE);
     }
 }
 
@@ -134,12 +126,6 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
         case WM_NCCREATE:
             handle = hwnd;
             break;
-        case WM_ACTIVATEAPP:
-            // Every top-level window of the thread hears it: the main window
-            // reports it for the program, unless the benchmark asks for the
-            // four reports its baseline makes.
-            if (owner->reportActivation_) owner->events_.ActivationChanged();
-            break;
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;  // a click leaves the game focused
         case WM_ERASEBKGND:
@@ -164,11 +150,8 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap,
-                               bool restackThroughBand, bool reportActivation)
-    : events_(events),
-      windows_(instance, *this, restackThroughBand, reportActivation),
-      set_(wrap ? wrap(windows_) : windows_) {}
+OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemLayer& layer)
+    : events_(events), windows_(instance, *this), set_(layer ? layer(windows_) : windows_) {}
 
 void OverlayWindows::Destroyed(OverlayId overlay) {
     set_.Destroyed(overlay);
