@@ -12,7 +12,8 @@
 #   options   the options dialog's rules                 -> base, numtext, keys, text
 #   about     the About box's texts and pictures         -> base, numtext, text
 #   app       the application core: every decision       -> all of the above
-#   win32     small Win32 helpers                        -> base
+#   places    where Quib's own windows open              -> base
+#   win32     small Win32 helpers                        -> base, places
 #   *_win32   each subsystem's windows                  -> that subsystem, win32
 #   quib.exe  the Win32 shell                            -> app and every *_win32
 #

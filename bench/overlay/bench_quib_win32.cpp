@@ -11,20 +11,35 @@
 #include <utility>
 
 #include "app/application_win32.h"
-#include "gdi_count_win32.h"
+#include "baselines_win32.h"
 #include "counting_window_system.h"
+#include "gdi_count_win32.h"
 
 namespace {
 
 constexpr UINT kCountersMessage = WM_APP + 0xB1;
 
+// --poll: a lookup every 10 ms, still or not, as Quib did before it followed
+// the game by events.
+constexpr quib::overlay::FollowSchedule::Periods kSteadyPolling{
+    .fastMs = quib::overlay::FollowSchedule::kFastPeriodMs,
+    .fastForMs = 0,
+    .settlingMs = quib::overlay::FollowSchedule::kFastPeriodMs,
+    .settlingForMs = 0,
+    .idleMs = quib::overlay::FollowSchedule::kFastPeriodMs,
+    .idleForMs = 0,
+    .restingMs = quib::overlay::FollowSchedule::kFastPeriodMs,
+    .noGameMs = quib::overlay::FollowSchedule::kFastPeriodMs};
+
+quib::bench::Baselines baselines;
+std::optional<quib::bench::MainWindowWatch> mainWindow;
+std::optional<quib::bench::BaselineOverlayWindows> baseline;
 std::optional<quib::overlay::CountingWindowSystem> counting;
-unsigned long long ticks = 0;
 
 LRESULT CALLBACK CountersProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == kCountersMessage) {
         if (wParam == 0) return static_cast<LRESULT>(counting ? counting->Calls() : 0);
-        if (wParam == 1) return static_cast<LRESULT>(ticks);
+        if (wParam == 1) return static_cast<LRESULT>(mainWindow ? mainWindow->Ticks() : 0);
         if (wParam == 2) return quib::bench::OwnGdiObjects();
         if (wParam > 0x100) return quib::bench::OwnGdiObjects(static_cast<DWORD>(wParam - 0x100));
         return 0;
@@ -44,30 +59,26 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     HWND counters = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
                                       nullptr);
 
-    quib::RunOptions options;
-    // Counted in the program rather than by a message hook: a hook would
-    // add its own calls to the window system to every message.
-    options.onFollowTick = [] { ++ticks; };
-    options.wrapOverlayWindows = [](quib::overlay::OverlayWindowSystem& windows)
-        -> quib::overlay::OverlayWindowSystem& {
-        counting.emplace(windows);
-        return *counting;
-    };
-    // --poll: the baseline, looking the game up every 10 ms whether it moves
-    // or not, as Quib did before it followed the game by events.
     const wchar_t* commandLine = ::GetCommandLineW();
-    if (std::wcsstr(commandLine, L" --poll") != nullptr)
-        options.followPeriods = quib::overlay::FollowSchedule::kSteadyPolling;
+    const auto given = [&](const wchar_t* option) { return std::wcsstr(commandLine, option) != nullptr; };
+    quib::ShellSetup setup;
+    if (given(L" --poll")) setup.followPeriods = kSteadyPolling;
     // --raise-topmost-only / --restack-through-band: raise with HWND_TOPMOST
-    // alone, or by leaving the topmost band and entering it again, whatever
-    // the program's default, so the two ways can be compared.
-    if (std::wcsstr(commandLine, L" --raise-topmost-only") != nullptr) options.restackThroughTopmostBand = false;
-    if (std::wcsstr(commandLine, L" --restack-through-band") != nullptr) options.restackThroughTopmostBand = true;
+    // alone, as the program does, or by leaving the topmost band and
+    // entering it again, so the two ways can be compared.
+    baselines.restackThroughBand = given(L" --restack-through-band");
     // --raise-for-each-overlay: every overlay window asks for a raise when
     // the program's activation changes, as before the main window alone did.
-    if (std::wcsstr(commandLine, L" --raise-for-each-overlay") != nullptr)
-        options.raiseForEachOverlaysActivation = true;
-    const int result = quib::RunQuib(instance, showCommand, std::move(options));
+    baselines.eachOverlayReportsActivation = given(L" --raise-for-each-overlay");
+    // The overlays are made after the main window: it is watched from then on.
+    setup.overlayWindows = [](quib::overlay::Win32OverlayWindows& windows) -> quib::overlay::OverlayWindowSystem& {
+        mainWindow.emplace(baselines);
+        mainWindow->Watch();
+        baseline.emplace(windows, baselines, *mainWindow);
+        counting.emplace(*baseline);
+        return *counting;
+    };
+    const int result = quib::RunQuib(instance, showCommand, std::move(setup));
     if (counters) ::DestroyWindow(counters);
     return result;
 }

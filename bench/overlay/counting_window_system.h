@@ -14,7 +14,7 @@ public:
 
     unsigned long long Calls() const { return calls_; }
 
-    bool Create(OverlayId overlay, const WindowBox& box) override {
+    bool Create(OverlayId overlay, const Rect& box) override {
         ++calls_;
         return inner_.Create(overlay, box);
     }
@@ -22,7 +22,7 @@ public:
         ++calls_;
         inner_.SetTransparency(overlay, adjust);
     }
-    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) override {
+    void Place(OverlayId overlay, const Rect& box, const WindowChange& change) override {
         ++calls_;
         inner_.Place(overlay, box, change);
     }

@@ -52,9 +52,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     if (!window) return 1;
     const win32::UniqueFont font = win32::CreateUiFont(window);
 
-    auto box = [&](const TwipsRect& r, DWORD style, DWORD exStyle, int id) {
+    auto box = [&](const twips::Rect& r, DWORD style, DWORD exStyle, int id) {
         HWND child = ::CreateWindowExW(exStyle, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | style, px(r.left, twipsX),
-                                       px(r.top, twipsY), px(r.width, twipsX), px(r.height, twipsY), window,
+                                       px(r.top, twipsY), px(Width(r), twipsX), px(Height(r), twipsY), window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (child) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     };

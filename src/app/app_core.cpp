@@ -202,9 +202,8 @@ void AppCore::InputFocusChanged(bool inInputBox) {
 }
 
 void AppCore::WindowMoved(Point corner) {
-    const settings::WindowPosition position{corner.x, corner.y};
-    if (saved_.windowPosition == position) return;
-    saved_.windowPosition = position;
+    if (saved_.windowPosition == corner) return;
+    saved_.windowPosition = corner;
     KeptChanged();
 }
 
@@ -221,9 +220,8 @@ void AppCore::SessionEnding(std::optional<Point> corner) { SaveAtExit(corner, fa
 void AppCore::SaveAtExit(std::optional<Point> corner, bool tellTrouble) {
     bool changed = saveSchedule_.TakeAtExit();
     if (corner) {
-        const settings::WindowPosition position{corner->x, corner->y};
-        changed |= saved_.windowPosition != position;
-        saved_.windowPosition = position;
+        changed |= saved_.windowPosition != *corner;
+        saved_.windowPosition = corner;
     }
     if (const std::optional<std::string> pmax = KeptPmaxText(BoxText(InputBox::Pmax));
         pmax && *pmax != saved_.pmaxText) {

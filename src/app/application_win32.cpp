@@ -48,8 +48,8 @@ Point CursorPosition() {
 
 }  // namespace
 
-Application::Application(HINSTANCE instance, settings::SettingsStore& store, RunOptions options)
-    : instance_(instance), store_(store), options_(std::move(options)) {}
+Application::Application(HINSTANCE instance, settings::SettingsStore& store, ShellSetup setup)
+    : instance_(instance), store_(store), setup_(std::move(setup)) {}
 
 Application::~Application() = default;
 
@@ -58,7 +58,7 @@ int Application::Run(int showCommand) {
     const settings::LoadOutcome loaded = store_.Load();
     const win32::ScreenDc screen;
     core_.emplace(*this, TwipsPerPixel(screen.Caps(LOGPIXELSX)), TwipsPerPixel(screen.Caps(LOGPIXELSY)),
-                  options_.followPeriods, ::GetUserDefaultUILanguage());
+                  setup_.followPeriods, ::GetUserDefaultUILanguage());
     const Settings& settings = core_->CurrentSettings();
     const text::Language& language = core_->SpeaksWith(loaded.saved);
 
@@ -79,8 +79,7 @@ int Application::Run(int showCommand) {
     // the main window itself.
     main_->Show(showCommand);
 
-    overlays_.emplace(instance_, *this, options_.wrapOverlayWindows, options_.restackThroughTopmostBand,
-                      options_.raiseForEachOverlaysActivation);
+    overlays_.emplace(instance_, *this, setup_.overlayWindows);
     // Both windows are made when first shown.
     optionsDialog_.emplace(instance_, main_->Handle(), *this, settings.TwipsX, settings.TwipsY, language);
     about_.emplace(instance_, main_->Handle(), settings.TwipsX, settings.TwipsY, language);
@@ -147,7 +146,6 @@ void Application::OnButton(mainform::MainButton button) { core_->ButtonClicked(b
 
 void Application::OnTimerTick() {
     if (!overlays_) return;
-    if (options_.onFollowTick) options_.onFollowTick();
     core_->Tick();
     AimHooks();
 }
@@ -181,11 +179,7 @@ void Application::Destroyed(OverlayId) {
     if (main_) main_->PostOverlayLost();
 }
 
-void Application::ActivationChanged() { OnOverlaysCovered(); }
-
-void Application::OnActivationChanged() {
-    if (!options_.raiseForEachOverlaysActivation) OnOverlaysCovered();
-}
+void Application::OnActivationChanged() { OnOverlaysCovered(); }
 
 void Application::AimHooks() {
     if (gameHooks_) gameHooks_->Follow(reinterpret_cast<HWND>(core_->FollowedGame()));
@@ -380,7 +374,7 @@ void BringRunningQuibToFront() {
 
 }  // namespace
 
-int RunQuib(HINSTANCE instance, int showCommand, RunOptions options) {
+int RunQuib(HINSTANCE instance, int showCommand, ShellSetup setup) {
     // Named per session; the system drops it with the last process holding
     // it, so a Quib that was killed leaves nothing behind to block a start.
     const win32::UniqueKernelHandle running(::CreateMutexW(nullptr, FALSE, L"Local\\Quib.Running"));
@@ -393,7 +387,7 @@ int RunQuib(HINSTANCE instance, int showCommand, RunOptions options) {
     ::InitCommonControlsEx(&controls);
     const std::vector<std::string> arguments = settings::CommandLineArguments();
     settings::SettingsStore store(arguments);
-    Application app(instance, store, std::move(options));
+    Application app(instance, store, std::move(setup));
     return app.Run(showCommand);
 }
 

@@ -21,23 +21,13 @@
 
 namespace quib {
 
-// What the benchmark changes; the program runs with the defaults.
-struct RunOptions {
-    // Lets the benchmark count the overlays' window-system calls.
-    overlay::WindowSystemWrapper wrapOverlayWindows;
+// What a program built around this shell may choose; quib.exe runs with the
+// defaults.
+struct ShellSetup {
+    // How often the game window is looked up.
     overlay::FollowSchedule::Periods followPeriods;
-    // Called at every tick of the follow timer, for the benchmark to count.
-    void (*onFollowTick)() = nullptr;
-    // Raising takes each overlay out of the topmost band and back in, the
-    // restack a lone topmost window needs under Wine. Off, HWND_TOPMOST alone
-    // restacks all four there too (each is raised from below the other
-    // three, so each call changes Wine's order) and no overlay is ever seen
-    // outside the band; on Windows it is all it ever took.
-    bool restackThroughTopmostBand = false;
-    // Each of the four overlays asks for a raise when this program's
-    // activation changes, as they did before the main window alone asked:
-    // the benchmark's baseline.
-    bool raiseForEachOverlaysActivation = false;
+    // The window system the overlays are told through.
+    overlay::WindowSystemLayer overlayWindows;
 };
 
 class Application final : public app::Shell,
@@ -47,7 +37,7 @@ class Application final : public app::Shell,
                           public overlay::OverlayWindowEvents {
 public:
     // The settings come from and go to the store's file.
-    Application(HINSTANCE instance, settings::SettingsStore& store, RunOptions options = {});
+    Application(HINSTANCE instance, settings::SettingsStore& store, ShellSetup setup = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -84,7 +74,6 @@ private:
 
     // OverlayWindowEvents
     void Destroyed(OverlayId overlay) override;
-    void ActivationChanged() override;
 
     // Where the main window stands now, when it rests somewhere.
     std::optional<Point> MainWindowCorner() const;
@@ -133,7 +122,7 @@ private:
 
     HINSTANCE instance_;
     settings::SettingsStore& store_;
-    RunOptions options_;
+    ShellSetup setup_;
     std::optional<app::AppCore> core_;
     std::optional<MainWindow> main_;
     std::optional<overlay::OverlayWindows> overlays_;
@@ -150,6 +139,6 @@ private:
 // hotkey or makes a window. Then the settings file named on the command line
 // (--settings PATH), beside quib.exe or in the user's folder, the common
 // controls and the application.
-int RunQuib(HINSTANCE instance, int showCommand, RunOptions options = {});
+int RunQuib(HINSTANCE instance, int showCommand, ShellSetup setup = {});
 
 }  // namespace quib

@@ -78,8 +78,8 @@ inline constexpr std::array<InputRow, kInputCount> kInputRows{{
 
 // The labels reach to two pixels short of the boxes (the designer's 615
 // twips left "Distance" no room in the system's message font).
-inline constexpr TwipsRect InputLabelRect(int row) { return {0, kInputRows[row].top, 690, 255}; }
-inline constexpr TwipsRect InputBoxRect(int row) { return {720, kInputRows[row].top, 855, 375}; }
+inline constexpr twips::Rect InputLabelRect(int row) { return twips::Rect::At({0, kInputRows[row].top}, {690, 255}); }
+inline constexpr twips::Rect InputBoxRect(int row) { return twips::Rect::At({720, kInputRows[row].top}, {855, 375}); }
 
 // The result rows stand in five colour groups: rows of a group 240 twips
 // apart, groups 360 apart.
@@ -104,27 +104,27 @@ inline constexpr const RowGroup& GroupOfRow(int row) {
     return kRowGroups.back();
 }
 
-inline constexpr TwipsRect ResultRowRect(int row) {
+inline constexpr twips::Rect ResultRowRect(int row) {
     const RowGroup& g = GroupOfRow(row);
-    return {0, g.top + (row - g.firstRow) * 240, 1575, 270};
+    return twips::Rect::At({0, g.top + (row - g.firstRow) * 240}, {1575, 270});
 }
 
 inline constexpr Color RowBackground(int row) { return GroupOfRow(row).background; }
 
 struct ButtonPlace {
     text::Id caption;
-    TwipsRect rect;
+    twips::Rect rect;
 };
 // By MainButton.
 inline constexpr std::array<ButtonPlace, 2> kButtons{{
-    {text::Id::OptionsButton, {0, 6600, 735, 255}},
-    {text::Id::AboutButton, {840, 6600, 735, 255}},
+    {text::Id::OptionsButton, twips::Rect::At({0, 6600}, {735, 255})},
+    {text::Id::AboutButton, twips::Rect::At({840, 6600}, {735, 255})},
 }};
 constexpr const ButtonPlace& PlaceOf(MainButton button) { return kButtons[static_cast<std::size_t>(button)]; }
 
 // Lies right of the client area: never seen, it only receives the
 // measurement's diagnostic text. It starts with the form's own name for it.
-inline constexpr TwipsRect kDiagnosticRect{1680, 360, 2775, 495};
+inline constexpr twips::Rect kDiagnosticRect = twips::Rect::At({1680, 360}, {2775, 495});
 inline constexpr std::string_view kDiagnosticStartText = "Text22";
 
 }  // namespace quib::mainform

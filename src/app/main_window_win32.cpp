@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/main_form_tips.h"
-#include "base/window_places.h"
+#include "places/window_places.h"
 #include "win32/text_win32.h"
 #include "win32/ui_font_win32.h"
 #include "win32/window_class_win32.h"
@@ -15,7 +15,6 @@
 namespace quib {
 namespace {
 
-constexpr UINT_PTR kOverlayTimerId = 1;
 constexpr UINT_PTR kSaveTimerId = 2;
 // No number needs more; a paste of a whole file would make the box crawl.
 constexpr WPARAM kInputLimit = 64;
@@ -81,10 +80,10 @@ MainWindow::~MainWindow() {
 }
 
 HWND MainWindow::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
-                             const TwipsRect& r, int id) {
+                             const twips::Rect& r, int id) {
     const std::wstring wide = win32::Widen(text);
     HWND child = ::CreateWindowExW(exStyle, cls, wide.c_str(), WS_CHILD | WS_VISIBLE | style, PxX(r.left),
-                                   PxY(r.top), PxX(r.width), PxY(r.height), window_.get(),
+                                   PxY(r.top), PxX(Width(r)), PxY(Height(r)), window_.get(),
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     // No redraw: the window is not shown yet and paints everything then.
     if (child) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);

@@ -81,6 +81,8 @@ public:
     std::optional<POINT> RestingCorner() const;
 
     static constexpr const wchar_t* kClassName = L"QuibMain";
+    // The WM_TIMER id of the timer that follows the game window.
+    static constexpr UINT_PTR kOverlayTimerId = 1;
 
     // Every message of the main window (see window_class_win32.h).
     LRESULT OnWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -91,7 +93,7 @@ private:
     void CreateControls();
     void AddTips();
     HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
-                     const TwipsRect& r, int id);
+                     const twips::Rect& r, int id);
     // Writes a text of ours into a box, which must not report it as an edit.
     void Write(HWND box, std::string_view utf8);
     int PxX(int twips) const { return TwipsToPixels(twips, twipsX_); }

@@ -1,4 +1,8 @@
-// Screen geometry shared by the overlays and the wind-angle measurement.
+// Points, sizes and rectangles: on the screen in pixels (Point, Size, Rect),
+// and in a window's layout in twips (twips::Point, twips::Size, twips::Rect).
+// Both units have the same shapes and the same conversions; only the unit in
+// the type tells them apart, so a layout in twips cannot be handed to code
+// that wants pixels without going through the screen's factors.
 #pragma once
 
 #include <algorithm>
@@ -15,22 +19,77 @@ constexpr std::int32_t ClampToCoordinate(std::int64_t v) {
                                                                std::numeric_limits<std::int32_t>::max()));
 }
 
-// A rectangle in screen pixels as the window system reports it: right and
-// bottom are exclusive. All zero when the game window does not exist.
-struct Rect {
+namespace units {
+struct Pixels;
+struct Twips;
+}  // namespace units
+
+template <class Unit>
+struct BasicPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    friend bool operator==(const BasicPoint&, const BasicPoint&) = default;
+};
+
+template <class Unit>
+struct BasicSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    friend bool operator==(const BasicSize&, const BasicSize&) = default;
+};
+
+// A rectangle by its edges, as the window system reports one: right and
+// bottom are exclusive.
+template <class Unit>
+struct BasicRect {
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    friend bool operator==(const Rect&, const Rect&) = default;
+    // The rectangle with this top-left corner and size; an edge beyond the
+    // 32-bit range stands at its end.
+    static constexpr BasicRect At(BasicPoint<Unit> corner, BasicSize<Unit> size) {
+        return {corner.x, corner.y, ClampToCoordinate(std::int64_t{corner.x} + size.width),
+                ClampToCoordinate(std::int64_t{corner.y} + size.height)};
+    }
+
+    friend bool operator==(const BasicRect&, const BasicRect&) = default;
 };
 
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+template <class Unit>
+constexpr std::int32_t Width(const BasicRect<Unit>& r) {
+    return ClampToCoordinate(std::int64_t{r.right} - r.left);
+}
 
-    friend bool operator==(const Point&, const Point&) = default;
-};
+template <class Unit>
+constexpr std::int32_t Height(const BasicRect<Unit>& r) {
+    return ClampToCoordinate(std::int64_t{r.bottom} - r.top);
+}
+
+template <class Unit>
+constexpr BasicPoint<Unit> CornerOf(const BasicRect<Unit>& r) {
+    return {r.left, r.top};
+}
+
+template <class Unit>
+constexpr BasicSize<Unit> SizeOf(const BasicRect<Unit>& r) {
+    return {Width(r), Height(r)};
+}
+
+// On the screen, in pixels. A Rect is all zero when the game window does not
+// exist.
+using Point = BasicPoint<units::Pixels>;
+using Size = BasicSize<units::Pixels>;
+using Rect = BasicRect<units::Pixels>;
+
+// In a window's layout, in twips (see base/twips.h).
+namespace twips {
+using Point = BasicPoint<units::Twips>;
+using Size = BasicSize<units::Twips>;
+using Rect = BasicRect<units::Twips>;
+}  // namespace twips
 
 }  // namespace quib

@@ -1,15 +1,15 @@
 // Twips: the layout unit the windows are designed in (1440 to the inch).
 // Every window turns them into pixels with the screen's factors, so a layout
-// keeps its proportions at any dots-per-inch setting.
+// keeps its proportions at any dots-per-inch setting. A layout's rectangles
+// are twips::Rect (base/geometry.h): the shape of a pixel Rect, and a type of
+// their own so they reach pixels only through these factors.
 #pragma once
 
 #include <cstdint>
 
-namespace quib {
+#include "base/geometry.h"
 
-struct TwipsRect {
-    int left, top, width, height;
-};
+namespace quib {
 
 // Twips per pixel from the screen's dots per inch, halves to the even
 // neighbour: 15 at 96 dpi, 12 at 120 dpi.

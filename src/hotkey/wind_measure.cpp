@@ -42,8 +42,7 @@ MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings
 
     // The protractor overlay's top-left corner, where it is placed over the
     // game window with the group's and its own shifts.
-    const overlay::WindowBox corner =
-        overlay::PlaceOverlays(gameWindow, settings.OverlayAdjusts).windows[kProtractor];
+    const Point corner = CornerOf(overlay::PlaceOverlays(gameWindow, settings.OverlayAdjusts).windows[kProtractor]);
     const std::int64_t x = std::int64_t{cursor.x} - corner.x;
     const std::int64_t y = std::int64_t{cursor.y} - corner.y;
 

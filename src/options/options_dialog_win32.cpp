@@ -41,7 +41,7 @@ void OptionsDialog::Load() {
     ApplyUiFont(JapaneseFace());
     AddTips();
     for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId, kLanguageListId})
-        FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
+        FitListField(::GetDlgItem(window_, id), PxY(Height(kChartListPos) + kListSlackTwips));
     ShowState(state_);
 }
 
@@ -59,7 +59,7 @@ void OptionsDialog::SetLanguage(const text::Language& language) {
     ApplyUiFont(JapaneseFace());
     AddTips();
     for (const int id : {kChartListId, kAngleConventionListId, kTomaFormulaListId, kBsFormulaListId, kLanguageListId})
-        FitListField(::GetDlgItem(window_, id), PxY(kChartListPos.height + kListSlackTwips));
+        FitListField(::GetDlgItem(window_, id), PxY(Height(kChartListPos) + kListSlackTwips));
     ShowState(state_);
 }
 
@@ -88,9 +88,9 @@ void OptionsDialog::WriteCaptions() {
 }
 
 HWND OptionsDialog::CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle,
-                                const TwipsRect& r, int id) {
-    return ModelessForm::CreateChild(cls, text, style, exStyle, PxX(r.left), PxY(r.top), PxX(r.width),
-                                     PxY(r.height), id);
+                                const twips::Rect& r, int id) {
+    return ModelessForm::CreateChild(cls, text, style, exStyle, PxX(r.left), PxY(r.top), PxX(Width(r)),
+                                     PxY(Height(r)), id);
 }
 
 // A list's field takes its height from the font; a tall CJK face would make
@@ -135,8 +135,8 @@ void OptionsDialog::CreateControls() {
     // Creation order is the tab order: the controls top to bottom, then the
     // two out-of-sight buttons.
     constexpr DWORD kListStyle = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-    auto createList = [&](int id, TwipsRect pos, std::span<const text::Id> items) {
-        pos.height += kDropDownPixels * twipsY_;  // the field keeps its own height
+    auto createList = [&](int id, twips::Rect pos, std::span<const text::Id> items) {
+        pos.bottom += kDropDownPixels * twipsY_;  // the field keeps its own height
         CreateChild(WC_COMBOBOXW, "", kListStyle, 0, pos, id);
         FillList(id, items);
     };
@@ -162,8 +162,8 @@ void OptionsDialog::CreateControls() {
     }
     CreateChild(WC_BUTTONW, say(kResetCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kResetButtonPos, kResetButtonId);
     createList(kAngleConventionListId, kAngleConventionListPos, kAngleConventionItems);
-    const TwipsRect separator{kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips - kSeparatorLeftTwips,
-                              kSeparatorPixels * twipsY_};
+    const twips::Rect separator{kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips,
+                                kSeparatorTopTwips + kSeparatorPixels * twipsY_};
     CreateChild(WC_STATICW, "", SS_ETCHEDHORZ, 0, separator, kSeparatorId);
     createList(kTomaFormulaListId, kTomaFormulaListPos, kTomaFormulaItems);
     createList(kBsFormulaListId, kBsFormulaListPos, kBsFormulaItems);
@@ -177,8 +177,8 @@ void OptionsDialog::CreateControls() {
     CreateChild(WC_BUTTONW, say(kTopmostCaption), WS_TABSTOP | BS_AUTOCHECKBOX, 0, kTopmostCheckPos,
                 kTopmostCheckId);
     CreateChild(WC_STATICW, say(kLanguageCaption), SS_LEFT, 0, kLanguageLabelPos, kLanguageLabelId);
-    TwipsRect languageList = kLanguageListPos;
-    languageList.height += kDropDownPixels * twipsY_;
+    twips::Rect languageList = kLanguageListPos;
+    languageList.bottom += kDropDownPixels * twipsY_;
     CreateChild(WC_COMBOBOXW, "", kListStyle, 0, languageList, kLanguageListId);
     FillLanguageList();
     CreateChild(WC_BUTTONW, say(kHideButtonCaption), WS_TABSTOP | BS_PUSHBUTTON, 0, kHideButtonPos, kHideButtonId);

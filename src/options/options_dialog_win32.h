@@ -83,7 +83,7 @@ private:
     void OnUnloaded() override;
     RECT StartRect() const override;
     void CreateControls();
-    HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, const TwipsRect& r,
+    HWND CreateChild(const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, const twips::Rect& r,
                      int id);
     void FillList(int id, std::span<const text::Id> items);
     void FillList(int id, std::span<const std::string_view> items);

@@ -73,35 +73,35 @@ inline constexpr std::array<ScrollRange, kRowCount> kRowScrollRanges{{
     {-400, 400, 10},
 }};
 
-inline constexpr TwipsRect kChartListPos{120, 120, 1335, 300};
-inline constexpr std::array<TwipsRect, kRowCount> kRowLabelPos{{
-    {120, 480, 615, 255},
-    {120, 1200, 615, 255},
-    {120, 1920, 615, 255},
+inline constexpr twips::Rect kChartListPos = twips::Rect::At({120, 120}, {1335, 300});
+inline constexpr std::array<twips::Rect, kRowCount> kRowLabelPos{{
+    twips::Rect::At({120, 480}, {615, 255}),
+    twips::Rect::At({120, 1200}, {615, 255}),
+    twips::Rect::At({120, 1920}, {615, 255}),
 }};
-inline constexpr std::array<TwipsRect, kRowCount> kRowBoxPos{{
-    {840, 480, 615, 270},
-    {840, 1200, 615, 270},
-    {840, 1920, 615, 270},
+inline constexpr std::array<twips::Rect, kRowCount> kRowBoxPos{{
+    twips::Rect::At({840, 480}, {615, 270}),
+    twips::Rect::At({840, 1200}, {615, 270}),
+    twips::Rect::At({840, 1920}, {615, 270}),
 }};
-inline constexpr std::array<TwipsRect, kRowCount> kRowScrollPos{{
-    {120, 840, 1335, 255},
-    {120, 1560, 1335, 255},
-    {120, 2280, 1335, 255},
+inline constexpr std::array<twips::Rect, kRowCount> kRowScrollPos{{
+    twips::Rect::At({120, 840}, {1335, 255}),
+    twips::Rect::At({120, 1560}, {1335, 255}),
+    twips::Rect::At({120, 2280}, {1335, 255}),
 }};
 // Puts the chosen chart (all of them with "全体図") back to its start
 // transparency and shifts.
 inline constexpr text::Id kResetCaption = text::Id::ResetButton;
-inline constexpr TwipsRect kResetButtonPos{120, 2640, 1335, 360};
-inline constexpr TwipsRect kAngleConventionListPos{120, 3120, 1335, 300};
+inline constexpr twips::Rect kResetButtonPos = twips::Rect::At({120, 2640}, {1335, 360});
+inline constexpr twips::Rect kAngleConventionListPos = twips::Rect::At({120, 3120}, {1335, 300});
 // The separator line runs from (120, 3480) to (1440, 3480), an etched line
 // two pixels high.
 inline constexpr int kSeparatorLeftTwips = 120;
 inline constexpr int kSeparatorRightTwips = 1440;
 inline constexpr int kSeparatorTopTwips = 3480;
 inline constexpr int kSeparatorPixels = 2;
-inline constexpr TwipsRect kTomaFormulaListPos{120, 3600, 1335, 300};
-inline constexpr TwipsRect kBsFormulaListPos{120, 3960, 1335, 300};
+inline constexpr twips::Rect kTomaFormulaListPos = twips::Rect::At({120, 3600}, {1335, 300});
+inline constexpr twips::Rect kBsFormulaListPos = twips::Rect::At({120, 3960}, {1335, 300});
 
 // The two hotkey rows: a caption, the key in a hotkey control, and a note
 // that is empty unless the key the player chose is held by another program.
@@ -109,19 +109,19 @@ inline constexpr int kHotkeyRowCount = 2;  // by hotkey id: 0 show/hide, 1 measu
 inline constexpr std::array<text::Id, kHotkeyRowCount> kHotkeyLabels{text::Id::HotkeyToggleLabel,
                                                                    text::Id::HotkeyMeasureLabel};
 // The captions take the dialog's width, as the notes do.
-inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyLabelPos{{
-    {120, 4320, 1560, 255},
-    {120, 5520, 1560, 255},
+inline constexpr std::array<twips::Rect, kHotkeyRowCount> kHotkeyLabelPos{{
+    twips::Rect::At({120, 4320}, {1560, 255}),
+    twips::Rect::At({120, 5520}, {1560, 255}),
 }};
-inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyFieldPos{{
-    {120, 4590, 1335, 300},
-    {120, 5790, 1335, 300},
+inline constexpr std::array<twips::Rect, kHotkeyRowCount> kHotkeyFieldPos{{
+    twips::Rect::At({120, 4590}, {1335, 300}),
+    twips::Rect::At({120, 5790}, {1335, 300}),
 }};
 // Two lines the width of the dialog: a key with Ctrl, Shift and Alt and
 // what is said of it do not fit in one line beside each other.
-inline constexpr std::array<TwipsRect, kHotkeyRowCount> kHotkeyNotePos{{
-    {120, 4920, 1560, 540},
-    {120, 6120, 1560, 540},
+inline constexpr std::array<twips::Rect, kHotkeyRowCount> kHotkeyNotePos{{
+    twips::Rect::At({120, 4920}, {1560, 540}),
+    twips::Rect::At({120, 6120}, {1560, 540}),
 }};
 // Shown under a row whose chosen key another program holds; the key that
 // works stays the one shown in the field.
@@ -133,13 +133,13 @@ inline constexpr text::Id kHotkeyClashNote = text::Id::HotkeyClashNote;
 
 // Keeps the main window above every other window, the overlays included.
 inline constexpr text::Id kTopmostCaption = text::Id::TopmostCheck;
-inline constexpr TwipsRect kTopmostCheckPos{120, 6780, 1620, 270};
+inline constexpr twips::Rect kTopmostCheckPos = twips::Rect::At({120, 6780}, {1620, 270});
 
 // The language Quib speaks: automatic (Windows' own), then every language
 // of the texts' table, each named in the language shown.
 inline constexpr text::Id kLanguageCaption = text::Id::LanguageLabel;
-inline constexpr TwipsRect kLanguageLabelPos{120, 7140, 1335, 255};
-inline constexpr TwipsRect kLanguageListPos{120, 7410, 1335, 300};
+inline constexpr twips::Rect kLanguageLabelPos = twips::Rect::At({120, 7140}, {1335, 255});
+inline constexpr twips::Rect kLanguageListPos = twips::Rect::At({120, 7410}, {1335, 300});
 
 // Each list may be this much taller than designed before it touches the
 // control below it (the last list: the bottom of the client area).
@@ -149,8 +149,8 @@ inline constexpr int kDropDownPixels = 160;
 
 // The two buttons that hide the dialog and toggle the About box lie right of
 // the client area: out of sight, but reachable with Tab and the keyboard.
-inline constexpr TwipsRect kHideButtonPos{1860, 120, 735, 375};
-inline constexpr TwipsRect kAboutButtonPos{1860, 600, 735, 375};
+inline constexpr twips::Rect kHideButtonPos = twips::Rect::At({1860, 120}, {735, 375});
+inline constexpr twips::Rect kAboutButtonPos = twips::Rect::At({1860, 600}, {735, 375});
 inline constexpr text::Id kHideButtonCaption = text::Id::OptionsHideButton;
 inline constexpr text::Id kAboutButtonCaption = text::Id::OptionsAboutButton;
 

@@ -112,15 +112,6 @@ public:
         int restingMs = kRestingPeriodMs;
         int noGameMs = kNoGamePeriodMs;
     };
-    // What the benchmark compares with: a lookup every 10 ms, still or not.
-    static constexpr Periods kSteadyPolling{.fastMs = kFastPeriodMs,
-                                            .fastForMs = 0,
-                                            .settlingMs = kFastPeriodMs,
-                                            .settlingForMs = 0,
-                                            .idleMs = kFastPeriodMs,
-                                            .idleForMs = 0,
-                                            .restingMs = kFastPeriodMs,
-                                            .noGameMs = kFastPeriodMs};
 
     // The overlays start switched off: begin with OnOverlaysOn or
     // OnOverlaysOff, as the switch stands.

@@ -3,12 +3,13 @@
 namespace quib::overlay {
 namespace {
 
-WindowBox StartBox(OverlayId overlay) {
+// At the screen's top-left corner until the first placement.
+Rect StartBox(OverlayId overlay) {
     switch (overlay) {
-        case kProtractor: return kProtractorSize;
-        case kTickScale: return kTickScaleSize;
-        case kGrid: return kGridSize;
-        default: return kLongRulerStartSize;
+        case kProtractor: return Rect::At({}, kProtractorSize);
+        case kTickScale: return Rect::At({}, kTickScaleSize);
+        case kGrid: return Rect::At({}, kGridSize);
+        default: return Rect::At({}, kLongRulerStartSize);
     }
 }
 
@@ -20,7 +21,7 @@ OverlaySet::OverlaySet(OverlayWindowSystem& windows) : windows_(windows) {
 
 void OverlaySet::Create(OverlayId id) {
     Overlay& o = overlays_[static_cast<std::size_t>(id)];
-    const WindowBox box = StartBox(id);
+    const Rect box = StartBox(id);
     o.exists = windows_.Create(id, box);
     if (!o.exists) return;
     // Hidden at its start box: the first placement shows and moves it.

@@ -20,12 +20,12 @@ class OverlayWindowSystem {
 public:
     // Creates the overlay's window, hidden, at the box; false when it could
     // not be created.
-    virtual bool Create(OverlayId overlay, const WindowBox& box) = 0;
+    virtual bool Create(OverlayId overlay, const Rect& box) = 0;
     // Layered with black keyed out and the rest at the record's Alpha; an
     // Alpha outside 0..255 leaves the attributes as they are.
     virtual void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) = 0;
     // Shows and/or moves the window as the change says, in one call.
-    virtual void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) = 0;
+    virtual void Place(OverlayId overlay, const Rect& box, const WindowChange& change) = 0;
     virtual void Hide(OverlayId overlay) = 0;
     // Puts these shown windows back on top of every other window, in this
     // order of importance (the last ends on top).

@@ -31,12 +31,8 @@ void MakeTransparent(HWND window, const OverlayAdjust& adjust) {
 
 }  // namespace
 
-Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand,
-                                         bool reportActivation)
-    : instance_(instance),
-      events_(events),
-      restackThroughBand_(restackThroughBand),
-      reportActivation_(reportActivation) {
+Win32OverlayWindows::Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events)
+    : instance_(instance), events_(events) {
     win32::RegisterObjectClass<Window>(
         instance_, kClassName,
         {.style = CS_HREDRAW | CS_VREDRAW,  // the ruler repaints whole when resized
@@ -57,9 +53,9 @@ Win32OverlayWindows::~Win32OverlayWindows() {
     }
 }
 
-bool Win32OverlayWindows::Create(OverlayId overlay, const WindowBox& box) {
+bool Win32OverlayWindows::Create(OverlayId overlay, const Rect& box) {
     Window& w = windows_[static_cast<std::size_t>(overlay)];
-    ::CreateWindowExW(kExStyle, kClassName, kTitles[overlay], WS_POPUP, box.x, box.y, box.width, box.height, nullptr,
+    ::CreateWindowExW(kExStyle, kClassName, kTitles[overlay], WS_POPUP, box.left, box.top, Width(box), Height(box), nullptr,
                       nullptr, instance_, &w);  // WM_NCCREATE stores the handle
     return w.handle != nullptr;
 }
@@ -70,12 +66,12 @@ void Win32OverlayWindows::SetTransparency(OverlayId overlay, const OverlayAdjust
     if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle) MakeTransparent(window, adjust);
 }
 
-void Win32OverlayWindows::Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) {
+void Win32OverlayWindows::Place(OverlayId overlay, const Rect& box, const WindowChange& change) {
     Window& w = windows_[static_cast<std::size_t>(overlay)];
     if (!w.handle) return;
-    if (w.drawnToSize && change.move && (box.width != w.picture.Width() || box.height != w.picture.Height())) {
+    if (w.drawnToSize && change.move && (Width(box) != w.picture.Width() || Height(box) != w.picture.Height())) {
         // Drawn for the size it is shown at, every mark one pixel wide.
-        w.picture = win32::DibPicture(DrawLongRuler(box.width, box.height));
+        w.picture = win32::DibPicture(DrawLongRuler(Width(box), Height(box)));
         ::InvalidateRect(w.handle, nullptr, FALSE);
     }
     UINT flags = kQuietFlags;
@@ -86,21 +82,17 @@ void Win32OverlayWindows::Place(OverlayId overlay, const WindowBox& box, const W
         flags |= SWP_SHOWWINDOW;
     else
         flags |= SWP_NOZORDER;
-    ::SetWindowPos(w.handle, HWND_TOPMOST, box.x, box.y, box.width, box.height, flags);
+    ::SetWindowPos(w.handle, HWND_TOPMOST, box.left, box.top, Width(box), Height(box), flags);
 }
 
-// On Windows putting each window at the top of the topmost band is enough.
-// Wine without a window manager ignores HWND_TOPMOST for a window it already
-// keeps at the top of the band, even when the display shows a newer window
-// above it; there each overlay leaves the band and enters it again, which
-// restacks it on the display.
+// Each window to the top of the topmost band. Under Wine too, where each is
+// raised from below the others, so each call changes the order: taking a
+// window out of the band and back in first is not needed, and would leave it
+// outside the band for a moment.
 void Win32OverlayWindows::Raise(std::span<const OverlayId> shown) {
     for (const OverlayId overlay : shown) {
-        HWND window = windows_[static_cast<std::size_t>(overlay)].handle;
-        if (!window) continue;
-        constexpr UINT kRaiseFlags = kQuietFlags | SWP_NOMOVE | SWP_NOSIZE;
-        if (restackThroughBand_) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseFlags);
-        ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kRaiseFlags);
+        if (HWND window = windows_[static_cast<std::size_t>(overlay)].handle)
+            ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kQuietFlags | SWP_NOMOVE | SWP_NOSIZE);
     }
 }
 
@@ -134,12 +126,6 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
         case WM_NCCREATE:
             handle = hwnd;
             break;
-        case WM_ACTIVATEAPP:
-            // Every top-level window of the thread hears it: the main window
-            // reports it for the program, unless the benchmark asks for the
-            // four reports its baseline makes.
-            if (owner->reportActivation_) owner->events_.ActivationChanged();
-            break;
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;  // a click leaves the game focused
         case WM_ERASEBKGND:
@@ -164,11 +150,8 @@ LRESULT Win32OverlayWindows::Window::OnWindowMessage(HWND hwnd, UINT message, WP
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap,
-                               bool restackThroughBand, bool reportActivation)
-    : events_(events),
-      windows_(instance, *this, restackThroughBand, reportActivation),
-      set_(wrap ? wrap(windows_) : windows_) {}
+OverlayWindows::OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemLayer& layer)
+    : events_(events), windows_(instance, *this), set_(layer ? layer(windows_) : windows_) {}
 
 void OverlayWindows::Destroyed(OverlayId overlay) {
     set_.Destroyed(overlay);

@@ -19,10 +19,6 @@ class OverlayWindowEvents {
 public:
     // The window went, destroyed by us or from outside.
     virtual void Destroyed(OverlayId overlay) = 0;
-    // This window heard that this program became active or inactive: told
-    // only when the overlays were made to report it (a benchmark's
-    // baseline; the main window reports it once for the whole program).
-    virtual void ActivationChanged() = 0;
 
 protected:
     ~OverlayWindowEvents() = default;
@@ -32,23 +28,21 @@ protected:
 // system for them.
 class Win32OverlayWindows final : public OverlayWindowSystem {
 public:
-    // restackThroughBand: raise by leaving the topmost band and entering it
-    // again (see Raise). reportActivation: each window reports its
-    // WM_ACTIVATEAPP.
-    Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, bool restackThroughBand,
-                        bool reportActivation = false);
+    Win32OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events);
     ~Win32OverlayWindows();
     Win32OverlayWindows(const Win32OverlayWindows&) = delete;
     Win32OverlayWindows& operator=(const Win32OverlayWindows&) = delete;
 
-    bool Create(OverlayId overlay, const WindowBox& box) override;
+    bool Create(OverlayId overlay, const Rect& box) override;
     void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) override;
-    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) override;
+    void Place(OverlayId overlay, const Rect& box, const WindowChange& change) override;
     void Hide(OverlayId overlay) override;
     void Raise(std::span<const OverlayId> shown) override;
 
     // The window is one of the four, and shown.
     bool IsShownOverlay(HWND window) const;
+    // The overlay's window; null while it does not exist.
+    HWND Handle(OverlayId overlay) const { return windows_[static_cast<std::size_t>(overlay)].handle; }
 
     // One overlay's window and what it draws.
     struct Window {
@@ -67,21 +61,18 @@ private:
     OverlayWindowEvents& events_;
     std::array<Window, kOverlayCount> windows_;
     bool closing_ = false;
-    bool restackThroughBand_;
-    bool reportActivation_;
 };
 
-// Lets the benchmark put a counting wrapper between the overlays and the
-// window system; the program passes none.
-using WindowSystemWrapper = std::function<OverlayWindowSystem&(OverlayWindowSystem&)>;
+// The window system the overlays are told through, given the Win32 windows:
+// those themselves when empty. A program built around the same shell may put
+// a layer of its own between (the benchmark counts the calls there).
+using WindowSystemLayer = std::function<OverlayWindowSystem&(Win32OverlayWindows&)>;
 
 // What the application holds: the Win32 windows and the set of four.
 class OverlayWindows final : private OverlayWindowEvents {
 public:
-    // events hears of a window lost (and, with reportActivation, of each
-    // window's WM_ACTIVATEAPP); wrap lets the benchmark count the window-system calls.
-    OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemWrapper& wrap,
-                   bool restackThroughBand, bool reportActivation = false);
+    // events hears of a window lost.
+    OverlayWindows(HINSTANCE instance, OverlayWindowEvents& events, const WindowSystemLayer& layer = {});
     OverlayWindows(const OverlayWindows&) = delete;
     OverlayWindows& operator=(const OverlayWindows&) = delete;
 
@@ -93,7 +84,6 @@ public:
 
 private:
     void Destroyed(OverlayId overlay) override;
-    void ActivationChanged() override { events_.ActivationChanged(); }
 
     OverlayWindowEvents& events_;
     Win32OverlayWindows windows_;

@@ -1,7 +1,7 @@
 #include "overlay/placement.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace quib::overlay {
 namespace {
@@ -18,9 +18,7 @@ Wide FloorDiv(Wide a, Wide b) {  // b > 0
 // Nearest whole number to a / b, halves upwards (b > 0).
 Wide RoundHalfUp(Wide a, Wide b) { return FloorDiv(2 * a + b, 2 * b); }
 
-WindowBox At(Wide x, Wide y, const WindowBox& size) {
-    return {ClampToCoordinate(x), ClampToCoordinate(y), size.width, size.height};
-}
+Rect At(Wide x, Wide y, Size size) { return Rect::At({ClampToCoordinate(x), ClampToCoordinate(y)}, size); }
 
 }  // namespace
 
@@ -47,8 +45,8 @@ Placement PlaceOverlays(const Rect& gameWindowRect, const OverlayAdjustArray& ad
     const Wide rulerTop = RoundHalfUp(top + bottom + ruler.OffsetY, 2);
     const Wide rulerWidth = std::llabs(right - left - 8);
     const Wide rulerHeight = RoundHalfUp(std::llabs(bottom - top - 8), 30);
-    p.windows[kLongRuler] = {ClampToCoordinate(left + 4 + ruler.OffsetX), ClampToCoordinate(rulerTop), ClampToCoordinate(rulerWidth),
-                             ClampToCoordinate(rulerHeight < 1 ? 1 : rulerHeight)};
+    p.windows[kLongRuler] = At(left + 4 + ruler.OffsetX, rulerTop,
+                               {ClampToCoordinate(rulerWidth), ClampToCoordinate(std::max<Wide>(rulerHeight, 1))});
     return p;
 }
 

@@ -4,25 +4,15 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "base/settings.h"
 #include "base/geometry.h"
 
 namespace quib::overlay {
 
-// A window's place on the screen: top-left corner and size, in pixels.
-struct WindowBox {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    friend bool operator==(const WindowBox&, const WindowBox&) = default;
-};
-
+// Each overlay window's outer rectangle on the screen.
 struct Placement {
-    std::array<WindowBox, kOverlayCount> windows{};
+    std::array<Rect, kOverlayCount> windows{};
 
     friend bool operator==(const Placement&, const Placement&) = default;
 };
@@ -30,15 +20,15 @@ struct Placement {
 // Client sizes of the three overlays whose size never changes (their pictures
 // sit at the top-left corner, the rest is black). The long ruler is sized from
 // the game window.
-inline constexpr WindowBox kProtractorSize{0, 0, 109, 108};
-inline constexpr WindowBox kTickScaleSize{0, 0, 85, 23};
-inline constexpr WindowBox kGridSize{0, 0, 79, 51};
+inline constexpr Size kProtractorSize{109, 108};
+inline constexpr Size kTickScaleSize{85, 23};
+inline constexpr Size kGridSize{79, 51};
 // The point of the protractor the wind-angle measurement takes as its centre,
 // counted from the protractor window's top-left corner (750 and 765 twips at
 // 15 twips per pixel); the picture is drawn around it.
 inline constexpr Point kProtractorCentre{50, 51};
 // The long ruler's size before its first placement.
-inline constexpr WindowBox kLongRulerStartSize{0, 0, 314, 31};
+inline constexpr Size kLongRulerStartSize{314, 31};
 
 // Places the overlays relative to the game window's outer rectangle (all zero
 // when there is no game window):

@@ -19,10 +19,10 @@ enum class Visibility : std::uint8_t {
 };
 
 // What was last applied to one overlay window, or what a tick wants for it.
-// The box only matters for a shown window.
+// The rectangle only matters for a shown window.
 struct WindowState {
     Visibility visibility = Visibility::Unknown;
-    WindowBox box{};
+    Rect box{};
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };

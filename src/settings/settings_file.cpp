@@ -137,7 +137,7 @@ public:
     // Half a position is no position. An overlay whose shown opacity is
     // missing or unreadable shows its own.
     void Finish() {
-        if (windowX_.good && windowY_.good) saved_.windowPosition = WindowPosition{windowX_.value, windowY_.value};
+        if (windowX_.good && windowY_.good) saved_.windowPosition = Point{windowX_.value, windowY_.value};
         for (std::size_t i = 0; i < shown_.size(); ++i)
             saved_.shownAlpha[i] = shown_[i].value_or(saved_.overlayAdjusts[i + 1].Alpha);
     }

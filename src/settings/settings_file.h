@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geometry.h"
 #include "base/settings.h"
 #include "settings/file_text.h"
 #include "keys/hotkey_key.h"
@@ -48,14 +49,6 @@ inline constexpr std::size_t kMaxRewrittenFileBytes = std::size_t{1024} * 1024;
 // page from taking the file's room.
 inline constexpr std::size_t kMaxPmaxTextBytes = 64;
 
-// The main window's top-left corner in screen pixels.
-struct WindowPosition {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-
-    friend bool operator==(const WindowPosition&, const WindowPosition&) = default;
-};
-
 // Far enough for any desktop of monitors, near enough that a corrupted
 // number cannot throw the window to where no arithmetic on it is safe.
 inline constexpr std::int32_t kWindowPositionLimit = 32768;
@@ -71,7 +64,7 @@ struct SavedSettings {
     std::int16_t tomaFormula = 2;  // 0..2: "トマ公式1".."トマ公式3"
     std::int16_t bsFormula = 0;    // 0..1: "素BS式1", "素BS式2"
     bool angleMode = true;         // true: "風角1", false: "風角2"
-    std::optional<WindowPosition> windowPosition;  // none: where the system puts a new window
+    std::optional<Point> windowPosition;  // the main window's corner; none: where the system puts a new window
     // The opacity each overlay showed (OverlayId order): the whole group's
     // slider sets all four, a chart's slider only its own, so this is
     // whichever of the two was applied last.

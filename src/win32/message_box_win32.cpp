@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "base/window_places.h"
+#include "places/window_places.h"
 #include "win32/text_win32.h"
 #include "win32/unique_handle_win32.h"
 #include "win32/work_areas_win32.h"
@@ -39,7 +39,7 @@ void PlaceOver(HWND box, HWND owner) {
     const Rect ownerRect = WindowRect(owner);
     const std::optional<Rect> work = WorkAreaOf(ownerRect);
     if (!work) return;
-    const Rect r = places::CentredOver(ownerRect, places::SizeOf(WindowRect(box)), *work);
+    const Rect r = places::CentredOver(ownerRect, SizeOf(WindowRect(box)), *work);
     ::SetWindowPos(box, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -30,10 +30,10 @@ std::optional<Rect> WorkAreaOf(const Rect& window) {
     return places::WorkAreaOf(window, areas);
 }
 
-RECT BesideWindow(HWND owner, places::Size size) {
+RECT BesideWindow(HWND owner, Size size) {
     const Rect ownerRect = WindowRect(owner);
     const std::optional<Rect> work = WorkAreaOf(ownerRect);
-    return ToRECT(work ? places::BesideOwner(ownerRect, size, *work) : places::At({ownerRect.right, ownerRect.top}, size));
+    return ToRECT(work ? places::BesideOwner(ownerRect, size, *work) : Rect::At({ownerRect.right, ownerRect.top}, size));
 }
 
 Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

@@ -1,4 +1,4 @@
-// The monitors as the placement rules (base/window_places.h) take them, a
+// The monitors as the placement rules (places/window_places.h) take them, a
 // window's rectangle in the same terms, and the rules applied to windows.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "base/window_places.h"
+#include "places/window_places.h"
 
 namespace quib::win32 {
 
@@ -21,7 +21,7 @@ std::optional<Rect> WorkAreaOf(const Rect& window);
 
 // Where a window of this size opens beside its owner (places::BesideOwner
 // on the owner's monitor).
-RECT BesideWindow(HWND owner, places::Size size);
+RECT BesideWindow(HWND owner, Size size);
 
 // The one conversion each way between the window system's rectangle and
 // the portable one (the game window's, a monitor's, a form's).

@@ -60,7 +60,7 @@ SavedSettings Made(std::string_view data) {
     s.angleMode = bytes.Next() & 1;
     s.topmost = bytes.Next() & 1;
     if (bytes.Next() & 1)
-        s.windowPosition = WindowPosition{bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit),
+        s.windowPosition = Point{bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit),
                                           bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit)};
     // A key as its name gives it back: the name carries the extended flag
     // the keyboard gives that key.

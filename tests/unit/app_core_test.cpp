@@ -63,8 +63,8 @@ public:
         log.push_back("rows");
     }
     void ShowOverlaysAt(const overlay::Placement& p) override {
-        const overlay::WindowBox& b = p.windows[kProtractor];
-        log.push_back("place " + std::to_string(b.x) + "," + std::to_string(b.y));
+        const Rect& b = p.windows[kProtractor];
+        log.push_back("place " + std::to_string(b.left) + "," + std::to_string(b.top));
     }
     void HideOverlays() override { log.push_back("hide"); }
     void StyleOverlay(OverlayId overlay, const OverlayAdjust& record) override {
@@ -169,9 +169,8 @@ protected:
     }
 
     Point ProtractorPoint(int dx, int dy) const {
-        const overlay::WindowBox box =
-            overlay::PlaceOverlays(kGame, core.CurrentSettings().OverlayAdjusts).windows[kProtractor];
-        return {box.x + overlay::kProtractorCentre.x + dx, box.y + overlay::kProtractorCentre.y + dy};
+        const Rect box = overlay::PlaceOverlays(kGame, core.CurrentSettings().OverlayAdjusts).windows[kProtractor];
+        return {box.left + overlay::kProtractorCentre.x + dx, box.top + overlay::kProtractorCentre.y + dy};
     }
 };
 
@@ -621,7 +620,7 @@ TEST_F(AppKept, ChangesAreWrittenAtMostEveryQuarterSecondTheLastOneAlwaysAndAtEx
     const settings::SavedSettings& last = shell.written.back();
     EXPECT_EQ(last.shownAlpha, (std::array<std::int32_t, kOverlayCount>{43, 200, 43, 43}));
     EXPECT_EQ(last.pmaxText, "250");
-    EXPECT_EQ(last.windowPosition, (settings::WindowPosition{300, 40}));
+    EXPECT_EQ(last.windowPosition, (Point{300, 40}));
 }
 
 TEST_F(AppKept, AChosenHotkeyIsRegisteredAtOnceOrTheFieldSaysItIsTaken) {
@@ -844,7 +843,7 @@ class AppExit : public AppCoreTest, public ::testing::WithParamInterface<Exit> {
 protected:
     void SetUp() override {
         settings::SavedSettings kept;
-        kept.windowPosition = settings::WindowPosition{10, 20};
+        kept.windowPosition = Point{10, 20};
         StartWith(kept);
     }
     void Exit(std::optional<Point> corner) { (core.*GetParam())(corner); }
@@ -864,7 +863,7 @@ TEST_P(AppExit, NothingChangedWithTheWindowRestingNowhereWritesNothing) {
 TEST_P(AppExit, AMoveOnlyTheExitSeesIsWritten) {
     Exit(Point{320, 220});
     ASSERT_EQ(shell.written.size(), 1u);
-    EXPECT_EQ(shell.written.back().windowPosition, (settings::WindowPosition{320, 220}));
+    EXPECT_EQ(shell.written.back().windowPosition, (Point{320, 220}));
 }
 
 TEST_P(AppExit, AChangeHeldBackByTheQuarterSecondRuleIsWritten) {

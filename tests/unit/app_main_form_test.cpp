@@ -25,15 +25,12 @@ TEST(MainFormTwips, ScreenFactorsRoundHalvesToEven) {
 
 namespace {
 
-int Right(const quib::TwipsRect& r) { return r.left + r.width; }
-int Bottom(const quib::TwipsRect& r) { return r.top + r.height; }
-
-bool Overlap(const quib::TwipsRect& a, const quib::TwipsRect& b) {
-    return a.left < Right(b) && b.left < Right(a) && a.top < Bottom(b) && b.top < Bottom(a);
+bool Overlap(const quib::twips::Rect& a, const quib::twips::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool InsideClientArea(const quib::TwipsRect& r) {
-    return r.left >= 0 && r.top >= 0 && Right(r) <= mf::kClientWidthTwips && Bottom(r) <= mf::kClientHeightTwips;
+bool InsideClientArea(const quib::twips::Rect& r) {
+    return r.left >= 0 && r.top >= 0 && r.right <= mf::kClientWidthTwips && r.bottom <= mf::kClientHeightTwips;
 }
 
 using mf::InputBox;
@@ -56,18 +53,18 @@ TEST(MainFormLayout, InputsRowsAndButtonsStandInOrderInsideTheClientArea) {
     }
     for (int row = 0; row < mf::kRowCount; ++row) {
         SCOPED_TRACE(row);
-        const quib::TwipsRect r = mf::ResultRowRect(row);
+        const quib::twips::Rect r = mf::ResultRowRect(row);
         EXPECT_TRUE(InsideClientArea(r));
         if (row > 0) {
             EXPECT_GT(r.top, mf::ResultRowRect(row - 1).top);
         }
     }
-    EXPECT_GE(mf::ResultRowRect(0).top, Bottom(mf::InputBoxRect(mf::kInputCount - 1)));
-    const quib::TwipsRect options = mf::PlaceOf(mf::MainButton::Options).rect;
-    const quib::TwipsRect about = mf::PlaceOf(mf::MainButton::About).rect;
-    for (const quib::TwipsRect& button : {options, about}) {
+    EXPECT_GE(mf::ResultRowRect(0).top, mf::InputBoxRect(mf::kInputCount - 1).bottom);
+    const quib::twips::Rect options = mf::PlaceOf(mf::MainButton::Options).rect;
+    const quib::twips::Rect about = mf::PlaceOf(mf::MainButton::About).rect;
+    for (const quib::twips::Rect& button : {options, about}) {
         EXPECT_TRUE(InsideClientArea(button));
-        EXPECT_GE(button.top, Bottom(mf::ResultRowRect(mf::kRowCount - 1)));
+        EXPECT_GE(button.top, mf::ResultRowRect(mf::kRowCount - 1).bottom);
     }
     EXPECT_FALSE(Overlap(options, about));
 }

@@ -12,16 +12,13 @@
 namespace quib {
 namespace {
 
-int Right(const TwipsRect& r) { return r.left + r.width; }
-int Bottom(const TwipsRect& r) { return r.top + r.height; }
-
-bool Overlap(const TwipsRect& a, const TwipsRect& b) {
-    return a.left < Right(b) && b.left < Right(a) && a.top < Bottom(b) && b.top < Bottom(a);
+bool Overlap(const twips::Rect& a, const twips::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 struct Placed {
     std::string name;
-    TwipsRect rect;
+    twips::Rect rect;
 };
 
 void ExpectApartInOrderAndInside(const std::vector<Placed>& controls, int clientWidth, int clientHeight) {
@@ -30,8 +27,8 @@ void ExpectApartInOrderAndInside(const std::vector<Placed>& controls, int client
         SCOPED_TRACE(c.name);
         EXPECT_GE(c.rect.left, 0);
         EXPECT_GE(c.rect.top, 0);
-        EXPECT_LE(Right(c.rect), clientWidth);
-        EXPECT_LE(Bottom(c.rect), clientHeight);
+        EXPECT_LE(c.rect.right, clientWidth);
+        EXPECT_LE(c.rect.bottom, clientHeight);
         if (i > 0) {
             EXPECT_GE(c.rect.top, controls[i - 1].rect.top) << "after " << controls[i - 1].name;
         }
@@ -41,8 +38,8 @@ void ExpectApartInOrderAndInside(const std::vector<Placed>& controls, int client
 }
 
 // A list's field as tall as a tall face may make it.
-TwipsRect ListField(TwipsRect r) {
-    r.height += options::kListSlackTwips;
+twips::Rect ListField(twips::Rect r) {
+    r.bottom += options::kListSlackTwips;
     return r;
 }
 
@@ -59,8 +56,8 @@ TEST(OptionsLayout, ControlsStandApartInTabOrderInsideTheClientArea) {
     controls.push_back({"reset", kResetButtonPos});
     controls.push_back({"angle list", ListField(kAngleConventionListPos)});
     controls.push_back({"separator",
-                        {kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips - kSeparatorLeftTwips,
-                         separatorTwips}});
+                        {kSeparatorLeftTwips, kSeparatorTopTwips, kSeparatorRightTwips,
+                         kSeparatorTopTwips + separatorTwips}});
     controls.push_back({"toma list", ListField(kTomaFormulaListPos)});
     controls.push_back({"back-spin list", ListField(kBsFormulaListPos)});
     for (int id = 0; id < kHotkeyRowCount; ++id) {
@@ -85,16 +82,16 @@ TEST(OptionsLayout, TheHideAndAboutButtonsLieRightOfTheClientAreaApart) {
 
 TEST(AboutLayout, TextsSeparatorAndButtonsStandApartTopToBottom) {
     using namespace about;
-    const auto label = [](const LabelPlace& p) { return TwipsRect{0, p.top, kColumnWidth, p.height}; };
+    const auto label = [](const LabelPlace& p) { return twips::Rect::At({0, p.top}, {kColumnWidth, p.height}); };
     const auto button = [](int top) {
-        return TwipsRect{kColumnWidth - kButtonWidth, top, kButtonWidth, kButtonHeight};
+        return twips::Rect::At({kColumnWidth - kButtonWidth, top}, {kButtonWidth, kButtonHeight});
     };
     const std::vector<Placed> column{
         {"title", label(kTitlePlace)},
         {"version", label(kVersionPlace)},
         {"description", label(kDescriptionPlace)},
         {"disclaimer", label(kDisclaimerPlace)},
-        {"separator", {0, kSeparatorTop, kColumnWidth, kSeparatorPixels * 15}},
+        {"separator", twips::Rect::At({0, kSeparatorTop}, {kColumnWidth, kSeparatorPixels * 15})},
         {"OK", button(kOkTop)},
         {"system information", button(kSysInfoTop)},
     };

@@ -273,7 +273,7 @@ std::vector<FoundLabel> FindLabel(const Picture& p, int mark, std::string_view t
 TEST(OverlayPictures, LongRulerDrawnForTheGameKeepsEveryMarkAndLabel) {
     constexpr std::string_view kLabels[] = {"1.5", "1.0", "0.5", "0", "0.5", "1.0", "1.5"};
     for (const int gameWidth : {648, 808, 1024, 1920}) {
-        const WindowBox box = PlaceOverlays(Rect{0, 0, gameWidth, gameWidth * 3 / 4}, {}).windows[kLongRuler];
+        const Size box = SizeOf(PlaceOverlays(Rect{0, 0, gameWidth, gameWidth * 3 / 4}, {}).windows[kLongRuler]);
         SCOPED_TRACE(testing::Message() << "ruler " << box.width << " by " << box.height);
         const Picture p = DrawLongRuler(box.width, box.height);
         ASSERT_EQ(p.width, box.width);

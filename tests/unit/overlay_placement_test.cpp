@@ -18,19 +18,19 @@ OverlayAdjustArray Adjusts(std::size_t element, std::int32_t offsetX, std::int32
 
 TEST(OverlayPlacement, GameWindowWorkedExample) {
     const Placement p = PlaceOverlays(kGame, OverlayAdjustArray{});
-    EXPECT_EQ(p.windows[kProtractor], (WindowBox{805, 597, 109, 108}));
-    EXPECT_EQ(p.windows[kTickScale], (WindowBox{531, 640, 85, 23}));
-    EXPECT_EQ(p.windows[kGrid], (WindowBox{126, 626, 79, 51}));
-    EXPECT_EQ(p.windows[kLongRuler], (WindowBox{104, 404, 800, 20}));
+    EXPECT_EQ(p.windows[kProtractor], (Rect::At({805, 597}, {109, 108})));
+    EXPECT_EQ(p.windows[kTickScale], (Rect::At({531, 640}, {85, 23})));
+    EXPECT_EQ(p.windows[kGrid], (Rect::At({126, 626}, {79, 51})));
+    EXPECT_EQ(p.windows[kLongRuler], (Rect::At({104, 404}, {800, 20})));
 }
 
 TEST(OverlayPlacement, NoGameWindowPlacesFromAllZeroRectangle) {
     const Placement p = PlaceOverlays(Rect{}, OverlayAdjustArray{});
-    EXPECT_EQ(p.windows[kProtractor], (WindowBox{-103, -111, 109, 108}));
-    EXPECT_EQ(p.windows[kTickScale], (WindowBox{431, -68, 85, 23}));
-    EXPECT_EQ(p.windows[kGrid], (WindowBox{26, -82, 79, 51}));
+    EXPECT_EQ(p.windows[kProtractor], (Rect::At({-103, -111}, {109, 108})));
+    EXPECT_EQ(p.windows[kTickScale], (Rect::At({431, -68}, {85, 23})));
+    EXPECT_EQ(p.windows[kGrid], (Rect::At({26, -82}, {79, 51})));
     // 8/30 of a pixel rounds to nothing; the ruler keeps one row.
-    EXPECT_EQ(p.windows[kLongRuler], (WindowBox{4, 0, 8, 1}));
+    EXPECT_EQ(p.windows[kLongRuler], (Rect::At({4, 0}, {8, 1})));
 }
 
 // Each case: which adjustment element gets which shift, and how far each of
@@ -63,40 +63,40 @@ TEST(OverlayPlacement, OffsetsMoveTheirOverlays) {
         const Placement p = PlaceOverlays(kGame, Adjusts(c.element, c.offsetX, c.offsetY));
         for (std::size_t i = 0; i < kOverlayCount; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(p.windows[i].x - base.windows[i].x, c.moved[i][0]);
-            EXPECT_EQ(p.windows[i].y - base.windows[i].y, c.moved[i][1]);
-            EXPECT_EQ(p.windows[i].width, base.windows[i].width);
-            EXPECT_EQ(p.windows[i].height, base.windows[i].height);
+            EXPECT_EQ(p.windows[i].left - base.windows[i].left, c.moved[i][0]);
+            EXPECT_EQ(p.windows[i].top - base.windows[i].top, c.moved[i][1]);
+            EXPECT_EQ(SizeOf(p.windows[i]), SizeOf(base.windows[i]));
         }
     }
 }
 
 struct RulerCase {
     Rect game;
-    WindowBox ruler;
+    Point corner;
+    Size size;
 };
 
 TEST(OverlayPlacement, RulerSizeFromGameWindow) {
     const RulerCase cases[] = {
-        {{100, 100, 908, 708}, {104, 404, 800, 20}},
+        {{100, 100, 908, 708}, {104, 404}, {800, 20}},
         // A game window narrower than 8 pixels: the width stays positive.
-        {{50, 0, 53, 608}, {54, 304, 5, 20}},
-        {{50, 0, 50, 608}, {54, 304, 8, 20}},
+        {{50, 0, 53, 608}, {54, 304}, {5, 20}},
+        {{50, 0, 50, 608}, {54, 304}, {8, 20}},
         // Heights 15/30 (a half) round up, 14/30 down; never below one row.
-        {{0, 0, 808, 23}, {4, 12, 800, 1}},
-        {{0, 0, 808, 22}, {4, 11, 800, 1}},
-        {{0, 0, 808, 623}, {4, 312, 800, 21}},
-        {{0, 0, 808, 622}, {4, 311, 800, 20}},
+        {{0, 0, 808, 23}, {4, 12}, {800, 1}},
+        {{0, 0, 808, 22}, {4, 11}, {800, 1}},
+        {{0, 0, 808, 623}, {4, 312}, {800, 21}},
+        {{0, 0, 808, 622}, {4, 311}, {800, 20}},
         // A game rectangle with an odd edge sum: the half-pixel top rounds down the screen.
-        {{0, 1, 808, 610}, {4, 306, 800, 20}},
+        {{0, 1, 808, 610}, {4, 306}, {800, 20}},
         // Negative screen coordinates (a monitor left of or above the primary one).
-        {{-908, -708, -100, -100}, {-904, -404, 800, 20}},
-        {{-908, -709, -100, -100}, {-904, -404, 800, 20}},
+        {{-908, -708, -100, -100}, {-904, -404}, {800, 20}},
+        {{-908, -709, -100, -100}, {-904, -404}, {800, 20}},
     };
     for (const RulerCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.game.left << "," << c.game.top << "," << c.game.right << ","
                                         << c.game.bottom);
-        EXPECT_EQ(PlaceOverlays(c.game, OverlayAdjustArray{}).windows[kLongRuler], c.ruler);
+        EXPECT_EQ(PlaceOverlays(c.game, OverlayAdjustArray{}).windows[kLongRuler], Rect::At(c.corner, c.size));
     }
 }
 
@@ -107,12 +107,12 @@ TEST(OverlayPlacement, ExtremeCoordinatesSaturateInsteadOfWrapping) {
     a[0].OffsetX = kMax;
     a[0].OffsetY = kMax;
     const Placement p = PlaceOverlays(Rect{kMax, kMax, kMax, kMax}, a);
-    EXPECT_EQ(p.windows[kTickScale].x, kMax);
-    EXPECT_EQ(p.windows[kTickScale].y, kMax);
-    EXPECT_EQ(p.windows[kLongRuler].y, kMax);
+    EXPECT_EQ(p.windows[kTickScale].left, kMax);
+    EXPECT_EQ(p.windows[kTickScale].top, kMax);
+    EXPECT_EQ(p.windows[kLongRuler].top, kMax);
     const Placement q = PlaceOverlays(Rect{kMin, kMin, kMax, kMax}, OverlayAdjustArray{});
-    EXPECT_EQ(q.windows[kLongRuler].width, kMax);
-    EXPECT_EQ(q.windows[kLongRuler].height, 143165576);  // (2^32 - 9) / 30, rounded
+    EXPECT_EQ(Width(q.windows[kLongRuler]), kMax);
+    EXPECT_EQ(Height(q.windows[kLongRuler]), 143165576);  // (2^32 - 9) / 30, rounded
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace quib::overlay {
 namespace {
 
-std::string BoxText(const WindowBox& b) {
-    return std::to_string(b.x) + "," + std::to_string(b.y) + " " + std::to_string(b.width) + "x" +
-           std::to_string(b.height);
+std::string BoxText(const Rect& b) {
+    return std::to_string(b.left) + "," + std::to_string(b.top) + " " + std::to_string(Width(b)) + "x" +
+           std::to_string(Height(b));
 }
 
 class RecordingWindowSystem final : public OverlayWindowSystem {
@@ -25,14 +25,14 @@ public:
     std::vector<std::string> calls;
     bool createFails = false;
 
-    bool Create(OverlayId overlay, const WindowBox& box) override {
+    bool Create(OverlayId overlay, const Rect& box) override {
         calls.push_back("create" + std::to_string(overlay) + " " + BoxText(box) + (createFails ? " failed" : ""));
         return !createFails;
     }
     void SetTransparency(OverlayId overlay, const OverlayAdjust& adjust) override {
         calls.push_back("alpha" + std::to_string(overlay) + "=" + std::to_string(adjust.Alpha));
     }
-    void Place(OverlayId overlay, const WindowBox& box, const WindowChange& change) override {
+    void Place(OverlayId overlay, const Rect& box, const WindowChange& change) override {
         calls.push_back("place" + std::to_string(overlay) + (change.show ? " show" : "") +
                         (change.move ? " move " + BoxText(box) : "") + (change.hide ? " hide" : ""));
     }
@@ -48,7 +48,7 @@ public:
 
 Placement At(std::int32_t x) {
     Placement p;
-    for (int i = 0; i < kOverlayCount; ++i) p.windows[static_cast<std::size_t>(i)] = {x + 10 * i, 50, 20, 10};
+    for (int i = 0; i < kOverlayCount; ++i) p.windows[static_cast<std::size_t>(i)] = Rect::At({x + 10 * i, 50}, {20, 10});
     return p;
 }
 
@@ -94,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OneWindowMovedMovesOnlyIt", PlacedAt100,
              [](OverlaySet& s) {
                  Placement p = At(100);
-                 p.windows[kGrid].y = 51;
+                 p.windows[kGrid] = Rect::At({120, 51}, {20, 10});
                  s.Place(p);
              },
              {"place2 move 120,51 20x10"}},
         Case{"ResizedLongRulerMovesOnlyIt", PlacedAt100,
              [](OverlaySet& s) {
                  Placement p = At(100);
-                 p.windows[kLongRuler].width = 21;
+                 p.windows[kLongRuler].right += 1;
                  s.Place(p);
              },
              {"place3 move 130,50 21x10"}},

@@ -5,8 +5,8 @@
 namespace quib::overlay {
 namespace {
 
-constexpr WindowBox kA{10, 20, 109, 108};
-constexpr WindowBox kB{11, 20, 109, 108};
+constexpr Rect kA = Rect::At({10, 20}, {109, 108});
+constexpr Rect kB = Rect::At({11, 20}, {109, 108});
 
 struct Case {
     const char* name;

@@ -27,7 +27,7 @@ SavedSettings AllChanged() {
     s.tomaFormula = 0;
     s.bsFormula = 1;
     s.angleMode = false;
-    s.windowPosition = WindowPosition{-1200, 340};
+    s.windowPosition = Point{-1200, 340};
     s.toggleOverlays = {0x79, kModCtrl};
     s.measureWind = {'M', kModShift | kModAlt};
     s.topmost = true;
@@ -123,7 +123,7 @@ TEST(SettingsFile, RoundTrip) {
         s.overlayAdjusts[4].OffsetY = -400;
         s.overlayAdjusts[0].OffsetY = 400;
         s.tomaFormula = 1;
-        s.windowPosition = WindowPosition{-kWindowPositionLimit, kWindowPositionLimit};
+        s.windowPosition = Point{-kWindowPositionLimit, kWindowPositionLimit};
         s.toggleOverlays = {1, kModShift | kModCtrl | kModAlt};
         s.measureWind = {254, 0};
         return s;
@@ -131,7 +131,7 @@ TEST(SettingsFile, RoundTrip) {
     const auto unusual = [] {
         SavedSettings s;
         s.pmaxText = "２６０ｍ 先";
-        s.windowPosition = WindowPosition{0, 0};
+        s.windowPosition = Point{0, 0};
         s.toggleOverlays = {0xBA, kModAlt};  // a punctuation key: written by number
         s.measureWind = {0x65, kModCtrl};    // keypad 5
         return s;
@@ -174,7 +174,7 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
         "measure=vk186";
     SavedSettings expected;
     expected.pmaxText = "255";
-    expected.windowPosition = WindowPosition{10, -20};
+    expected.windowPosition = Point{10, -20};
     expected.topmost = true;
     expected.language = "ja";
     expected.tomaFormula = 1;
@@ -378,7 +378,7 @@ TEST(SettingsFile, ThePlayersLinesStayInPlaceThroughARewrite) {
 
     SavedSettings changed = expected;
     changed.pmaxText = "240";
-    changed.windowPosition = WindowPosition{5, 6};
+    changed.windowPosition = Point{5, 6};
     changed.overlayAdjusts[kGroupAdjust].Alpha = 80;
     // Quib's comment and the sections the file lacks, as a new file has them.
     const std::string fresh = Serialize(changed);
@@ -528,7 +528,7 @@ TEST(SettingsFile, ARewriteKeepsEveryLineOfAFileJustUnderTheCap) {
     const std::string sjisNote = "; \x83\x81\x83\x82";  // "; メモ"
     SavedSettings changed;
     changed.pmaxText = std::string(kMaxPmaxTextBytes, '9');
-    changed.windowPosition = WindowPosition{-32768, -32768};
+    changed.windowPosition = Point{-32768, -32768};
     for (const Encoding& e : encodings) {
         for (const std::string_view end : {"\r\n", "\n", "\r"}) {
             const std::string what = std::string(e.name) + ", line end " + testing::PrintToString(std::string(end));

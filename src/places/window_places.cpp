@@ -1,7 +1,6 @@
-#include "base/window_places.h"
+#include "places/window_places.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace quib::places {
 namespace {
@@ -31,12 +30,6 @@ double SquaredDistance(Wide dx, Wide dy) {
 
 }  // namespace
 
-Rect At(Point corner, Size size) {
-    return {corner.x, corner.y, ClampToCoordinate(Wide{corner.x} + size.width), ClampToCoordinate(Wide{corner.y} + size.height)};
-}
-
-Size SizeOf(const Rect& r) { return {ClampToCoordinate(Wide{r.right} - r.left), ClampToCoordinate(Wide{r.bottom} - r.top)}; }
-
 bool Contains(const Rect& area, const Rect& r) {
     return r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom;
 }
@@ -45,11 +38,11 @@ Rect KeptWithin(const Rect& r, const Rect& area) {
     const Size size = SizeOf(r);
     const Point corner{ClampToCoordinate(KeptStart(r.left, size.width, area.left, area.right)),
                        ClampToCoordinate(KeptStart(r.top, size.height, area.top, area.bottom))};
-    return At(corner, size);
+    return Rect::At(corner, size);
 }
 
 std::optional<Point> ReachableCorner(Point remembered, Size size, std::span<const Rect> workAreas) {
-    const Rect wanted = At(remembered, size);
+    const Rect wanted = Rect::At(remembered, size);
     if (std::any_of(workAreas.begin(), workAreas.end(), [&](const Rect& area) { return Contains(area, wanted); }))
         return remembered;
     std::optional<Point> best;
@@ -58,7 +51,7 @@ std::optional<Point> ReachableCorner(Point remembered, Size size, std::span<cons
         const Rect moved = KeptWithin(wanted, area);
         const double distance = SquaredDistance(Wide{moved.left} - remembered.x, Wide{moved.top} - remembered.y);
         if (!best || distance < bestDistance) {
-            best = Point{moved.left, moved.top};
+            best = CornerOf(moved);
             bestDistance = distance;
         }
     }
@@ -94,13 +87,13 @@ Rect BesideOwner(const Rect& owner, Size size, const Rect& work) {
     const Wide roomLeft = Wide{owner.left} - work.left;
     const bool right = roomRight >= size.width || (roomLeft < size.width && roomRight >= roomLeft);
     const Wide left = right ? Wide{owner.right} : Wide{owner.left} - size.width;
-    return KeptWithin(At({ClampToCoordinate(left), owner.top}, size), work);
+    return KeptWithin(Rect::At({ClampToCoordinate(left), owner.top}, size), work);
 }
 
 Rect CentredOver(const Rect& owner, Size size, const Rect& work) {
     const Wide left = Half(Wide{owner.left} + owner.right - size.width);
     const Wide top = Half(Wide{owner.top} + owner.bottom - size.height);
-    return KeptWithin(At({ClampToCoordinate(left), ClampToCoordinate(top)}, size), work);
+    return KeptWithin(Rect::At({ClampToCoordinate(left), ClampToCoordinate(top)}, size), work);
 }
 
 }  // namespace quib::places

@@ -6,23 +6,12 @@
 // negative coordinates.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 
 #include "base/geometry.h"
 
 namespace quib::places {
-
-struct Size {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    friend bool operator==(const Size&, const Size&) = default;
-};
-
-Rect At(Point corner, Size size);
-Size SizeOf(const Rect& r);
 
 // True when every pixel of r lies in area.
 bool Contains(const Rect& area, const Rect& r);

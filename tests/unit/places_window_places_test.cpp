@@ -1,4 +1,4 @@
-#include "base/window_places.h"
+#include "places/window_places.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"left_above_unplugged", {-600, -700}, {kWide}, Point{0, 0}},
         CornerCase{"work_area_smaller_than_the_window_keeps_its_caption", {100, 100}, {Rect{0, 0, 640, 400}},
                    Point{100, 0}},
+        // 557 pixels from each: the earlier area in the list.
+        CornerCase{"equally_near_two_areas_takes_the_first_listed", {1443, 100},
+                   {Rect{0, 0, 1001, 1000}, Rect{2000, 0, 3000, 1000}}, Point{886, 100}},
         CornerCase{"far_outside_everything", {-2000000, 2000000}, {kWide, kRightOfWide}, Point{0, 1040 - 491}},
         CornerCase{"no_monitor_known", {300, 200}, {}, std::nullopt}),
     [](const auto& info) { return info.param.name; });
