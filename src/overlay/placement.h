@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "base/settings.h"
 #include "base/geometry.h"
+#include "overlay/overlay_adjust.h"
 
 namespace quib::overlay {
 
