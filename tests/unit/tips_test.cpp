@@ -19,7 +19,7 @@
 
 namespace mf = quib::mainform;
 namespace opt = quib::options;
-using quib::TipOf;
+using quib::text::TipOf;
 
 namespace {
 
