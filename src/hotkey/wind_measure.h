@@ -4,6 +4,7 @@
 // shows the texts it returns.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
