@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/settings.h"
+#include "calc/formula_choice.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
 
@@ -40,14 +40,6 @@ const std::vector<Case> kCases = {
     {"long shot", {"480", "10", "-6", "60", "80", "-3", "300"}},
 };
 
-// One recalculation as the main window performs it: into the rows it keeps,
-// whose buffers are reused.
-void Recalculate(const InputTexts& texts, const quib::Settings& settings, quib::calc::RowTexts& rows) {
-    quib::calc::RowTextsSink sink(rows);
-    quib::calc::RunShots(quib::calc::ReadInputs(texts, settings.AngleMode), settings.TomaFormula, settings.BsFormula,
-                         sink);
-}
-
 // Keeps the rows alive so that nothing is optimised away.
 std::size_t Sink(const quib::calc::RowTexts& rows) {
     std::size_t n = 0;
@@ -58,8 +50,9 @@ std::size_t Sink(const quib::calc::RowTexts& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const quib::Settings settings = quib::StartSettings();
+    const quib::calc::FormulaChoice choice;
     std::size_t checksum = 0;
+    // As the core keeps them: each recalculation reuses the rows' buffers.
     quib::calc::RowTexts rows;
 
     if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--runs") == 0) {
@@ -74,7 +67,7 @@ int main(int argc, char** argv) {
         }
         for (long i = 0; i < runs; ++i) {
             const long k = only >= 0 ? only : i % static_cast<long>(kCases.size());
-            Recalculate(kCases[static_cast<std::size_t>(k)].texts, settings, rows);
+            quib::calc::Recalculate(kCases[static_cast<std::size_t>(k)].texts, choice, rows);
             checksum += Sink(rows);
         }
         return checksum == 1 ? 1 : 0;
@@ -104,7 +97,7 @@ int main(int argc, char** argv) {
         for (int rep = 0; rep < 5; ++rep) {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < kRuns; ++i) {
-                Recalculate(c.texts, settings, rows);
+                quib::calc::Recalculate(c.texts, choice, rows);
                 checksum += Sink(rows);
             }
             const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;

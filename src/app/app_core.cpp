@@ -42,7 +42,7 @@ AppCore::AppCore(Shell& shell, std::int16_t twipsX, std::int16_t twipsY,
                  const overlay::FollowSchedule::Periods& followPeriods, std::uint16_t windowsLanguage)
     : shell_(shell),
       settings_(StartSettings(twipsX, twipsY)),
-      options_(options::LoadOptionsDialog(settings_)),
+      options_(options::LoadOptionsDialog(settings_.overlayAdjusts, settings_.formulas)),
       follow_(followPeriods),
       windowsLanguage_(windowsLanguage) {
     for (std::size_t i = 0; i < inputs_.size(); ++i) inputs_[i] = calc::kStartInputTexts[i];
@@ -61,7 +61,7 @@ void AppCore::Start(const settings::SavedSettings& saved) {
 void AppCore::StartOverlays() {
     for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
         const auto id = static_cast<OverlayId>(overlay);
-        OverlayAdjust shown = settings_.OverlayAdjusts[AdjustOf(id)];
+        OverlayAdjust shown = settings_.overlayAdjusts[AdjustOf(id)];
         shown.Alpha = saved_.shownAlpha[static_cast<std::size_t>(overlay)];
         Style(id, shown);
     }
@@ -328,7 +328,7 @@ void AppCore::SetBox(InputBox box, std::string text) {
 void AppCore::Recalculate() {
     calc::InputTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = inputs_[i];
-    calc::Recalculate(texts, settings_, rows_);
+    calc::Recalculate(texts, settings_.formulas, rows_);
     shell_.ShowRows(rows_);
 }
 
@@ -404,7 +404,7 @@ void AppCore::Apply(const overlay::FollowStep& step) {
     bool cameUp = false;
     switch (step.action) {
         case overlay::OverlayAction::Place:
-            shell_.ShowOverlaysAt(overlay::PlaceOverlays(step.rect, settings_.OverlayAdjusts));
+            shell_.ShowOverlaysAt(overlay::PlaceOverlays(step.rect, settings_.overlayAdjusts));
             cameUp = !overlaysUp_;
             overlaysUp_ = true;
             break;
@@ -437,14 +437,15 @@ void AppCore::GameEvent(overlay::GameEvent event) { Apply(follow_.OnGameEvent(sh
 // box, then the wind box, then the angle box, and recalculates once with
 // both new texts.
 void AppCore::Hotkey(std::uint64_t id, Point cursor) {
-    switch (hotkey::HandleHotkey(id, settings_)) {
+    switch (hotkey::HandleHotkey(id, settings_.OverlayOn)) {
         case hotkey::HotkeyAction::OverlaysToggled:
             Apply(settings_.OverlayOn ? follow_.OnOverlaysOn(shell_.Now(), SeeGame())
                                       : follow_.OnOverlaysOff(shell_.Now()));
             break;
         case hotkey::HotkeyAction::MeasureWind: {
             hotkey::MeasureResult result =
-                hotkey::MeasureWindAt(cursor, SeeGame().rect, settings_, BoxText(InputBox::Wind));
+                hotkey::MeasureWindAt(cursor, SeeGame().rect, settings_.overlayAdjusts, settings_.TwipsX,
+                                      settings_.TwipsY, settings_.formulas.angleConvention, BoxText(InputBox::Wind));
             shell_.ShowDiagnostic(result.diagnostic);
             const bool written = result.windText || result.angleText;
             if (result.windText) SetBox(InputBox::Wind, std::move(*result.windText));
@@ -458,7 +459,7 @@ void AppCore::Hotkey(std::uint64_t id, Point cursor) {
 }
 
 const options::OptionsDialogState& AppCore::OptionsLoaded() {
-    options_ = options::LoadOptionsDialog(settings_);
+    options_ = options::LoadOptionsDialog(settings_.overlayAdjusts, settings_.formulas);
     options_.topmost = saved_.topmost;
     options_.language = 0;
     const std::span<const text::Language* const> languages = text::Languages();
@@ -483,7 +484,7 @@ void AppCore::TopmostChosen(bool topmost) {
     shell_.ShowOptions(options_);
 }
 
-void AppCore::ResetChosen() { ApplyScrollEffect(options::ResetChart(options_, settings_)); }
+void AppCore::ResetChosen() { ApplyScrollEffect(options::ResetChart(options_, settings_.overlayAdjusts)); }
 
 // A text that is no number leaves everything as it was and the box shows the
 // value again; so does a number the row already holds (written as typed).
@@ -514,32 +515,32 @@ std::string GuideNotOpenedMessage(const text::Language& language, std::string_vi
 }
 
 void AppCore::ChartChosen(int chart) {
-    options::SelectChart(options_, settings_, chart);
+    options::SelectChart(options_, settings_.overlayAdjusts, chart);
     shell_.ShowOptions(options_);
 }
 
 // A shift places the shown overlays again at once; a transparency
 // re-styles the overlays it belongs to.
 void AppCore::ScrollChanged(int row, std::int32_t value) {
-    ApplyScrollEffect(options::ChangeScroll(options_, settings_, row, value));
+    ApplyScrollEffect(options::ChangeScroll(options_, settings_.overlayAdjusts, row, value));
 }
 
 void AppCore::ApplyScrollEffect(const options::ScrollEffect& effect) {
     shell_.ShowOptions(options_);
     if (effect.replaceOverlays) Apply(follow_.OnSettingsChanged(shell_.Now()));
     for (const options::OverlayRestyle& restyle : effect.restyles)
-        Style(restyle.overlay, settings_.OverlayAdjusts[restyle.element]);
+        Style(restyle.overlay, settings_.overlayAdjusts[restyle.element]);
     KeptChanged();
 }
 
 void AppCore::TomaFormulaChosen(int index) {
-    if (!options::ChooseTomaFormula(options_, settings_, index).recalculate) return;
+    if (!options::ChooseTomaFormula(options_, settings_.formulas, index).recalculate) return;
     Recalculate();
     KeptChanged();
 }
 
 void AppCore::BsFormulaChosen(int index) {
-    if (!options::ChooseBsFormula(options_, settings_, index).recalculate) return;
+    if (!options::ChooseBsFormula(options_, settings_.formulas, index).recalculate) return;
     Recalculate();
     KeptChanged();
 }
@@ -548,7 +549,7 @@ void AppCore::BsFormulaChosen(int index) {
 // same, then the rows are recalculated once.
 void AppCore::AngleConventionChosen(int index) {
     options::ChoiceEffect effect =
-        options::ChooseAngleConvention(options_, settings_, index, BoxText(InputBox::Angle));
+        options::ChooseAngleConvention(options_, settings_.formulas, index, BoxText(InputBox::Angle));
     if (effect.angleText) SetBox(InputBox::Angle, std::move(*effect.angleText));
     if (!effect.recalculate) return;
     Recalculate();

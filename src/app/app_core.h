@@ -14,9 +14,9 @@
 
 #include "app/main_form.h"
 #include "app/shell.h"
-#include "base/settings.h"
 #include "options/options_rules.h"
 #include "overlay/follow_schedule.h"
+#include "settings/process_settings.h"
 #include "settings/save_schedule.h"
 #include "keys/hotkey_key.h"
 #include "settings/settings_file.h"

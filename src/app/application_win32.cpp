@@ -34,12 +34,6 @@ void PutOnTop(HWND window) {
     ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
-std::wstring ProgramFolder() {
-    const std::wstring path = win32::ProgramPath();
-    const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-}
-
 Point CursorPosition() {
     POINT cursor{0, 0};
     ::GetCursorPos(&cursor);
@@ -293,7 +287,7 @@ void Application::ShowLanguage(const text::Language& language) {
 }
 
 app::GuideOpening Application::OpenGuide(std::string_view relativePath) {
-    const std::wstring path = ProgramFolder() + win32::Widen(relativePath);
+    const std::wstring path = win32::ProgramFolder() + win32::Widen(relativePath);
     app::GuideOpening opening;
     opening.path = win32::Narrow(path);
     const DWORD attributes = ::GetFileAttributesW(path.c_str());

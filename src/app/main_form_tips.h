@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "base/control_tip.h"
 #include "calc/result_rows.h"
+#include "text/control_tip.h"
 #include "text/texts.h"
 
 namespace quib::mainform {
 
 using text::ControlText;
+using text::ControlTip;
 using text::Id;
 
 inline constexpr std::array kMainTips{

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "app/main_form.h"
-#include "base/settings.h"
 #include "calc/result_rows.h"
 #include "options/options_rules.h"
+#include "overlay/overlay_adjust.h"
 #include "keys/hotkey_key.h"
 #include "settings/settings_file.h"
 #include "settings/settings_notices.h"

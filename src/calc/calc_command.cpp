@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/version.h"
+#include "calc/formula_choice.h"
 #include "calc/result_rows.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
@@ -30,12 +31,6 @@ constexpr std::string_view kUsage =
     "  --help     print this text\n"
     "  --version  print the program's version\n"
     "  --         every later argument is an input text, even one starting with --\n";
-
-struct Choices {
-    int tomaFormula = 2;
-    int bsFormula = 0;
-    bool angleMode = true;
-};
 
 // Collects a recalculation's rows, which arrive family by family (a row a
 // calculator did not write comes last), in buffers of their own: copied
@@ -90,8 +85,8 @@ bool ReadChoice(std::string_view value, int count, int& index) {
     return true;
 }
 
-void Calculate(const InputTexts& texts, const Choices& choices, RowCollector& rows) {
-    RunShots(ReadInputs(texts, choices.angleMode), choices.tomaFormula, choices.bsFormula, rows);
+void Calculate(const InputTexts& texts, const FormulaChoice& choices, RowCollector& rows) {
+    RunShots(ReadInputs(texts, choices.angleConvention), choices.tomaFormula, choices.bsFormula, rows);
 }
 
 // One batch line (without its line feed): its rows TAB-separated, or false
@@ -100,7 +95,7 @@ void Calculate(const InputTexts& texts, const Choices& choices, RowCollector& ro
 // output's lines in step with the input's. Every line ends in a line feed,
 // whether the input's lines end in CR LF or in LF, as the messages on
 // standard error do.
-bool BatchLine(std::string_view line, const Choices& choices, RowCollector& rows, std::string& out,
+bool BatchLine(std::string_view line, const FormulaChoice& choices, RowCollector& rows, std::string& out,
                std::size_t& fields) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a line from a Windows file
     fields = 0;
@@ -136,7 +131,7 @@ bool BatchLine(std::string_view line, const Choices& choices, RowCollector& rows
     return true;
 }
 
-int RunBatch(const Choices& choices, CommandIo& io) {
+int RunBatch(const FormulaChoice& choices, CommandIo& io) {
     RowCollector rows;
     Output out(io);
     std::string pending;  // the start of a line that continues in the next read
@@ -177,7 +172,7 @@ int RunBatch(const Choices& choices, CommandIo& io) {
 }  // namespace
 
 int RunCalcCommand(std::span<const std::string_view> args, CommandIo& io) {
-    Choices choices;
+    FormulaChoice choices;
     bool batch = false;
     InputTexts texts;
     std::size_t textCount = 0;
@@ -206,13 +201,13 @@ int RunCalcCommand(std::span<const std::string_view> args, CommandIo& io) {
             bool valid = false;
             if (arg == "--toma") {
                 valid = ReadChoice(value, 3, index);
-                if (valid) choices.tomaFormula = index;
+                if (valid) choices.tomaFormula = static_cast<std::int16_t>(index);
             } else if (arg == "--bs") {
                 valid = ReadChoice(value, 2, index);
-                if (valid) choices.bsFormula = index;
+                if (valid) choices.bsFormula = static_cast<std::int16_t>(index);
             } else {
                 valid = ReadChoice(value, 2, index);
-                if (valid) choices.angleMode = index == 0;
+                if (valid) choices.angleConvention = static_cast<AngleConvention>(index);
             }
             if (!valid) {
                 const std::string range = arg == "--toma" ? "1, 2 or 3" : "1 or 2";

@@ -30,13 +30,13 @@ RowTexts RunShots(const ShotInputs& in, int tomaFormula, int bsFormula) {
     return texts;
 }
 
-RowTexts Recalculate(const InputTexts& texts, const Settings& settings) {
-    return RunShots(ReadInputs(texts, settings.AngleMode), settings.TomaFormula, settings.BsFormula);
+RowTexts Recalculate(const InputTexts& texts, const FormulaChoice& choice) {
+    return RunShots(ReadInputs(texts, choice.angleConvention), choice.tomaFormula, choice.bsFormula);
 }
 
-void Recalculate(const InputTexts& texts, const Settings& settings, RowTexts& rows) {
+void Recalculate(const InputTexts& texts, const FormulaChoice& choice, RowTexts& rows) {
     RowTextsSink sink(rows);
-    RunShots(ReadInputs(texts, settings.AngleMode), settings.TomaFormula, settings.BsFormula, sink);
+    RunShots(ReadInputs(texts, choice.angleConvention), choice.tomaFormula, choice.bsFormula, sink);
 }
 
 }  // namespace quib::calc

@@ -2,7 +2,7 @@
 // the spike, cobra and the two BI shots, each writing its own rows.
 #pragma once
 
-#include "base/settings.h"
+#include "calc/formula_choice.h"
 #include "calc/result_rows.h"
 #include "calc/shot_inputs.h"
 
@@ -15,13 +15,13 @@ namespace quib::calc {
 void RunShots(const ShotInputs& in, int tomaFormula, int bsFormula, RowSink& sink);
 RowTexts RunShots(const ShotInputs& in, int tomaFormula, int bsFormula);
 
-// ReadInputs then RunShots, with the settings' AngleMode, TomaFormula and
-// BsFormula.
-RowTexts Recalculate(const InputTexts& texts, const Settings& settings);
+// ReadInputs with the chosen angle convention, then RunShots with the chosen
+// formulas.
+RowTexts Recalculate(const InputTexts& texts, const FormulaChoice& choice);
 
 // The same into `rows`, whose texts keep their buffers from one
 // recalculation to the next: nothing is allocated once the rows have been
 // as long before.
-void Recalculate(const InputTexts& texts, const Settings& settings, RowTexts& rows);
+void Recalculate(const InputTexts& texts, const FormulaChoice& choice, RowTexts& rows);
 
 }  // namespace quib::calc

@@ -17,16 +17,16 @@ double InRangeOr(numtext::ParsedNumber n, double low, double high, double fallba
 
 }  // namespace
 
-ShotInputs ReadInputs(const InputTexts& texts, bool angleMode) {
+ShotInputs ReadInputs(const InputTexts& texts, AngleConvention angleConvention) {
     ShotInputs in{};
     in.Distance = InRangeOr(numtext::ParseNumber(texts[0]), 0, 500, 210);
     in.Height = InRangeOr(numtext::ParseNumber(texts[1]), -50, 50, 0);
     in.Wind = InRangeOr(numtext::ParseNumber(texts[2]), -18, 18, 1);
 
-    // The convention applies before the range test: with it off, a typed
-    // angle above 90 or below 0 ends up outside 0..90 and becomes 0.
+    // The convention applies before the range test: with 90 minus the typed
+    // angle, one above 90 or below 0 ends up outside 0..90 and becomes 0.
     numtext::ParsedNumber angle = numtext::ParseNumber(texts[3]);
-    if (!angleMode) angle.value = 90 - angle.value;
+    if (angleConvention == AngleConvention::NinetyMinusTyped) angle.value = 90 - angle.value;
     in.WindAngle = InRangeOr(angle, 0, 90, 0);
 
     in.Ground = InRangeOr(numtext::ParseNumber(texts[4]), 0, 100, 100);

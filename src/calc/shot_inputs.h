@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/circle.h"
+#include "calc/formula_choice.h"
 
 namespace quib::calc {
 
@@ -32,8 +33,8 @@ inline constexpr std::array<std::string_view, 7> kStartInputTexts{"210", "0", "1
 
 // Parses the seven texts leniently, replaces every value outside its range
 // (or too large for a double) by that input's fixed fallback, and derives
-// the four wind and height terms. angleMode true takes the typed angle as
-// it is; false takes 90 minus it.
-ShotInputs ReadInputs(const InputTexts& texts, bool angleMode);
+// the four wind and height terms, reading the wind angle by the convention
+// given.
+ShotInputs ReadInputs(const InputTexts& texts, AngleConvention angleConvention);
 
 }  // namespace quib::calc

@@ -4,10 +4,10 @@
 
 namespace quib::hotkey {
 
-HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings) {
+HotkeyAction HandleHotkey(std::uint64_t id, bool& overlayOn) {
     switch (id) {
         case kToggleOverlaysId:
-            settings.OverlayOn = !settings.OverlayOn;
+            overlayOn = !overlayOn;
             return HotkeyAction::OverlaysToggled;
         case kMeasureWindId:
         case kMeasureWindAltId:

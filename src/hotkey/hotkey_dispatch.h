@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 
-#include "base/settings.h"
 #include "text/texts.h"
 
 namespace quib::hotkey {
@@ -33,13 +32,13 @@ inline constexpr std::array<HotkeyBinding, 2> kHotkeys{{
 
 enum class HotkeyAction {
     None,            // unknown id: nothing happens
-    OverlaysToggled, // OverlayOn flipped; the caller shows or hides the overlays at once
+    OverlaysToggled, // overlayOn flipped; the caller shows or hides the overlays at once
     MeasureWind,     // the caller measures at the cursor over the game window (MeasureWindAt)
 };
 
-// Acts on one hotkey message: id 0 flips OverlayOn, ids 1 and 2 ask for a
-// measurement, any other id does nothing.
-HotkeyAction HandleHotkey(std::uint64_t id, Settings& settings);
+// Acts on one hotkey message: id 0 flips overlayOn (the process-wide
+// OverlayOn), ids 1 and 2 ask for a measurement, any other id does nothing.
+HotkeyAction HandleHotkey(std::uint64_t id, bool& overlayOn);
 
 // The one start-up message for the hotkeys that could not be registered
 // (their ids), naming each key and what will not work; empty when every

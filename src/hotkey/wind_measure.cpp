@@ -35,14 +35,15 @@ std::optional<std::string> SignedWindText(std::string_view windText, bool spotBe
 
 }  // namespace
 
-MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings& settings,
+MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const OverlayAdjustArray& adjusts,
+                            std::int16_t twipsX, std::int16_t twipsY, calc::AngleConvention angleConvention,
                             std::string_view windText) {
     MeasureResult result;
     result.diagnostic = std::to_string(cursor.x) + " " + std::to_string(cursor.y);
 
     // The protractor overlay's top-left corner, where it is placed over the
     // game window with the group's and its own shifts.
-    const Point corner = CornerOf(overlay::PlaceOverlays(gameWindow, settings.OverlayAdjusts).windows[kProtractor]);
+    const Point corner = CornerOf(overlay::PlaceOverlays(gameWindow, adjusts).windows[kProtractor]);
     const std::int64_t x = std::int64_t{cursor.x} - corner.x;
     const std::int64_t y = std::int64_t{cursor.y} - corner.y;
 
@@ -53,15 +54,16 @@ MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings
     // Offset from the centre pixel in twips. The centre is a pixel of the
     // picture, so it is subtracted before scaling: at any twips factor the
     // protractor's drawn centre reads as the centre.
-    const std::int32_t dx = settings.TwipsX * static_cast<std::int32_t>(x - overlay::kProtractorCentre.x);
-    const std::int32_t dy = settings.TwipsY * static_cast<std::int32_t>(y - overlay::kProtractorCentre.y);
+    const std::int32_t dx = twipsX * static_cast<std::int32_t>(x - overlay::kProtractorCentre.x);
+    const std::int32_t dy = twipsY * static_cast<std::int32_t>(y - overlay::kProtractorCentre.y);
 
+    const bool asTyped = angleConvention == calc::AngleConvention::AsTyped;
     if (dx == 0) {
-        result.angleText = settings.AngleMode ? "0" : "90";
+        result.angleText = asTyped ? "0" : "90";
         return result;
     }
     if (dy == 0) {
-        result.angleText = settings.AngleMode ? "90" : "0";
+        result.angleText = asTyped ? "90" : "0";
         return result;
     }
 
@@ -69,7 +71,7 @@ MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings
 
     const double a =
         std::atan(static_cast<double>(std::abs(dy)) / static_cast<double>(std::abs(dx))) * 180 / kPi;
-    std::string angle = numtext::FormatWhole(settings.AngleMode ? 90 - a : a);
+    std::string angle = numtext::FormatWhole(asTyped ? 90 - a : a);
     // "##" writes nothing for an angle that rounds to 0; the box shows 0 then.
     result.angleText = angle.empty() ? std::string("0") : std::move(angle);
     return result;

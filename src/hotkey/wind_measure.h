@@ -4,12 +4,14 @@
 // shows the texts it returns.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "base/settings.h"
 #include "base/geometry.h"
+#include "calc/formula_choice.h"
+#include "overlay/overlay_adjust.h"
 
 namespace quib::hotkey {
 
@@ -25,10 +27,12 @@ struct MeasureResult {
 };
 
 // Measures the wind at the cursor (screen pixels). gameWindow is the game's
-// outer rectangle (all zero without a game window); settings supplies the
-// group and protractor shifts (adjust records 0 and 1), the twips factors and
-// the angle convention; windText is the current text of the wind box.
-MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const Settings& settings,
+// outer rectangle (all zero without a game window); adjusts supplies the
+// group's and the protractor's shifts (records 0 and 1); twipsX and twipsY
+// are the screen's twips per pixel; the angle is written in the convention
+// given; windText is the current text of the wind box.
+MeasureResult MeasureWindAt(Point cursor, const Rect& gameWindow, const OverlayAdjustArray& adjusts,
+                            std::int16_t twipsX, std::int16_t twipsY, calc::AngleConvention angleConvention,
                             std::string_view windText);
 
 }  // namespace quib::hotkey

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "base/settings.h"
 #include "base/twips.h"
+#include "overlay/overlay_adjust.h"
 #include "text/texts.h"
 
 namespace quib::options {
@@ -49,12 +49,13 @@ inline constexpr text::Id kCaption = text::Id::OptionsTitle;
 inline constexpr int kClientWidthTwips = 1800;
 inline constexpr int kClientHeightTwips = 7830;
 
-// The chart list: index k edits element k of OverlayAdjusts (0: all four
+// The chart list: index k edits adjustment record k (0: all four
 // overlays, 1..4: the protractor, the tick scale, the grid, the long ruler).
 inline constexpr int kChartCount = 5;
 inline constexpr std::array<text::Id, kChartCount> kChartItems{text::Id::ChartAll, text::Id::ChartProtractor,
                                                              text::Id::ChartTickScale, text::Id::ChartGrid,
                                                              text::Id::ChartRuler};
+// In calc::AngleConvention order: the list index is the convention.
 inline constexpr std::array<text::Id, 2> kAngleConventionItems{text::Id::AngleConvention1, text::Id::AngleConvention2};
 inline constexpr std::array<text::Id, 3> kTomaFormulaItems{text::Id::TomaFormula1, text::Id::TomaFormula2,
                                                            text::Id::TomaFormula3};

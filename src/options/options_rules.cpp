@@ -28,8 +28,8 @@ std::int32_t& FieldOfRow(OverlayAdjust& record, int row) {
     }
 }
 
-// Formula 3 runs for every TomaFormula other than 0 and 1, and the second
-// back-spin formula for every BsFormula other than 0: the lists show that.
+// Formula 3 runs for every tomaFormula other than 0 and 1, and the second
+// back-spin formula for every bsFormula other than 0: the lists show that.
 int TomaListIndex(std::int16_t tomaFormula) { return tomaFormula == 0 || tomaFormula == 1 ? tomaFormula : 2; }
 int BsListIndex(std::int16_t bsFormula) { return bsFormula == 0 ? 0 : 1; }
 
@@ -60,24 +60,24 @@ std::int32_t ScrollTarget(int row, std::int32_t current, ScrollRequest request, 
     return ClampToRow(row, target);
 }
 
-OptionsDialogState LoadOptionsDialog(const Settings& settings) {
+OptionsDialogState LoadOptionsDialog(const OverlayAdjustArray& adjusts, const calc::FormulaChoice& formulas) {
     OptionsDialogState state;
     state.chart = 0;
-    state.rows = RowsOf(settings.OverlayAdjusts[0]);
-    state.angleConvention = settings.AngleMode ? 0 : 1;
-    state.tomaFormula = TomaListIndex(settings.TomaFormula);
-    state.bsFormula = BsListIndex(settings.BsFormula);
+    state.rows = RowsOf(adjusts[0]);
+    state.angleConvention = static_cast<int>(formulas.angleConvention);
+    state.tomaFormula = TomaListIndex(formulas.tomaFormula);
+    state.bsFormula = BsListIndex(formulas.bsFormula);
     return state;
 }
 
-void SelectChart(OptionsDialogState& state, const Settings& settings, int chart) {
+void SelectChart(OptionsDialogState& state, const OverlayAdjustArray& adjusts, int chart) {
     state.chart = chart;
     if (IsChart(chart)) {
-        state.rows = RowsOf(settings.OverlayAdjusts[static_cast<std::size_t>(chart)]);
+        state.rows = RowsOf(adjusts[static_cast<std::size_t>(chart)]);
     }
 }
 
-ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value) {
+ScrollEffect ChangeScroll(OptionsDialogState& state, OverlayAdjustArray& adjusts, int row, std::int32_t value) {
     ScrollEffect effect;
     if (!IsRow(row)) {
         return effect;
@@ -85,7 +85,7 @@ ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row
     value = ClampToRow(row, value);
     state.rows[static_cast<std::size_t>(row)] = value;
     if (IsChart(state.chart)) {
-        FieldOfRow(settings.OverlayAdjusts[static_cast<std::size_t>(state.chart)], row) = value;
+        FieldOfRow(adjusts[static_cast<std::size_t>(state.chart)], row) = value;
     }
 
     if (row != kAlphaRow) {
@@ -157,14 +157,14 @@ bool HookTakesKey(std::uint8_t virtualKey, std::uint8_t modifiers) {
     }
 }
 
-ScrollEffect ResetChart(OptionsDialogState& state, Settings& settings) {
+ScrollEffect ResetChart(OptionsDialogState& state, OverlayAdjustArray& adjusts) {
     ScrollEffect effect;
     if (!IsChart(state.chart)) return effect;
     const bool all = state.chart == static_cast<int>(kGroupAdjust);
     for (std::size_t k = 0; k < kOverlayAdjustCount; ++k) {
-        if (all || k == static_cast<std::size_t>(state.chart)) settings.OverlayAdjusts[k] = OverlayAdjust{};
+        if (all || k == static_cast<std::size_t>(state.chart)) adjusts[k] = OverlayAdjust{};
     }
-    state.rows = RowsOf(settings.OverlayAdjusts[static_cast<std::size_t>(state.chart)]);
+    state.rows = RowsOf(adjusts[static_cast<std::size_t>(state.chart)]);
     effect.replaceOverlays = true;
     for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
         const auto id = static_cast<OverlayId>(overlay);
@@ -173,38 +173,38 @@ ScrollEffect ResetChart(OptionsDialogState& state, Settings& settings) {
     return effect;
 }
 
-ChoiceEffect ChooseTomaFormula(OptionsDialogState& state, Settings& settings, int index) {
+ChoiceEffect ChooseTomaFormula(OptionsDialogState& state, calc::FormulaChoice& formulas, int index) {
     if (index < 0 || index >= static_cast<int>(kTomaFormulaItems.size())) {
         return {};
     }
     state.tomaFormula = index;
-    settings.TomaFormula = static_cast<std::int16_t>(index);
+    formulas.tomaFormula = static_cast<std::int16_t>(index);
     return {std::nullopt, true};
 }
 
-ChoiceEffect ChooseBsFormula(OptionsDialogState& state, Settings& settings, int index) {
+ChoiceEffect ChooseBsFormula(OptionsDialogState& state, calc::FormulaChoice& formulas, int index) {
     if (index < 0 || index >= static_cast<int>(kBsFormulaItems.size())) {
         return {};
     }
     state.bsFormula = index;
-    settings.BsFormula = static_cast<std::int16_t>(index);
+    formulas.bsFormula = static_cast<std::int16_t>(index);
     return {std::nullopt, true};
 }
 
-ChoiceEffect ChooseAngleConvention(OptionsDialogState& state, Settings& settings, int index,
+ChoiceEffect ChooseAngleConvention(OptionsDialogState& state, calc::FormulaChoice& formulas, int index,
                                    std::string_view angleText) {
     if (index < 0 || index >= static_cast<int>(kAngleConventionItems.size())) {
         return {};
     }
     state.angleConvention = index;
-    const bool angleAsTyped = index == 0;
+    const auto chosen = static_cast<calc::AngleConvention>(index);
     ChoiceEffect effect{std::nullopt, true};
-    if (settings.AngleMode == angleAsTyped) {
+    if (formulas.angleConvention == chosen) {
         return effect;
     }
     // The convention changes before the box is rewritten, so the
     // recalculation the box sets off already reads the new convention.
-    settings.AngleMode = angleAsTyped;
+    formulas.angleConvention = chosen;
     const numtext::ParsedNumber typed = numtext::ParseNumber(angleText);
     if (typed.fits) {  // a number too large for a double is left as typed
         effect.angleText = numtext::FormatGeneral(90 - typed.value);

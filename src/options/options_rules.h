@@ -1,5 +1,6 @@
 // What the options dialog shows and what each of its controls does to the
-// settings. The window side keeps one OptionsDialogState, shows it, and
+// settings: the overlay adjustments and the formula choices, each passed in
+// for the call. The window side keeps one OptionsDialogState, shows it, and
 // carries out the effects these functions return (re-place or re-style the
 // overlays, write the angle box, recalculate).
 #pragma once
@@ -11,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/settings.h"
+#include "calc/formula_choice.h"
 #include "options/options_layout.h"
+#include "overlay/overlay_adjust.h"
 
 namespace quib::options {
 
@@ -22,7 +24,7 @@ namespace quib::options {
 struct OptionsDialogState {
     int chart = 0;                               // chart list index; outside 0..4 no chart is selected
     std::array<std::int32_t, kRowCount> rows{};  // Alpha, OffsetX, OffsetY of the selected chart
-    int angleConvention = 0;                     // 0 "風角1": angle typed as is; 1 "風角2": 90 minus it
+    int angleConvention = 0;                     // index into kAngleConventionItems, in AngleConvention order
     int tomaFormula = 2;                         // index into kTomaFormulaItems
     int bsFormula = 0;                           // index into kBsFormulaItems
     // The two hotkeys as a hotkey control holds them: the virtual key in the
@@ -39,7 +41,7 @@ struct OptionsDialogState {
 };
 
 // One overlay to re-style with SetTransparency, taking the Alpha of the
-// OverlayAdjusts record `element` (its own, or the whole group's).
+// adjustment record `element` (its own, or the whole group's).
 struct OverlayRestyle {
     OverlayId overlay;
     std::size_t element;
@@ -62,12 +64,12 @@ struct ChoiceEffect {
 
 // The dialog as it loads: "全体図" selected with element 0's values in the
 // boxes and scroll bars, and the formula and angle lists at the entries of
-// the current settings. Loading changes no setting.
-OptionsDialogState LoadOptionsDialog(const Settings& settings);
+// the current choices. Loading changes no setting.
+OptionsDialogState LoadOptionsDialog(const OverlayAdjustArray& adjusts, const calc::FormulaChoice& formulas);
 
 // A chart chosen in the chart list: boxes and scroll bars show its stored
 // values. An index outside the list selects no chart and keeps the rows.
-void SelectChart(OptionsDialogState& state, const Settings& settings, int chart);
+void SelectChart(OptionsDialogState& state, const OverlayAdjustArray& adjusts, int chart);
 
 // What a scroll bar was asked to do: a click on an arrow (one step), a click
 // beside the thumb (one page), Home or End, or the thumb let go somewhere.
@@ -85,7 +87,7 @@ std::int32_t ScrollTarget(int row, std::int32_t current, ScrollRequest request, 
 // shows it and only its own field of the selected chart's record takes it. A
 // shift re-places all overlays; a transparency re-styles the chart's overlay,
 // or all four with element 0.
-ScrollEffect ChangeScroll(OptionsDialogState& state, Settings& settings, int row, std::int32_t value);
+ScrollEffect ChangeScroll(OptionsDialogState& state, OverlayAdjustArray& adjusts, int row, std::int32_t value);
 
 // A number the player typed into row `row`'s box: blanks around it, an
 // optional sign and decimal digits, ASCII or full-width (as a Japanese input
@@ -97,7 +99,7 @@ std::optional<std::int32_t> ReadTypedRowValue(int row, std::string_view text);
 // every record with "全体図"; the rows show them. The overlays are placed
 // again and each overlay whose record was reset is re-styled with it. An
 // index outside the list resets nothing.
-ScrollEffect ResetChart(OptionsDialogState& state, Settings& settings);
+ScrollEffect ResetChart(OptionsDialogState& state, OverlayAdjustArray& adjusts);
 
 // While a hotkey field has the focus, whether the keyboard hook takes this
 // key (modifier flags as a hotkey control's: 1 Shift, 2 Ctrl, 4 Alt) for the
@@ -106,16 +108,17 @@ ScrollEffect ResetChart(OptionsDialogState& state, Settings& settings);
 // and Enter, Esc, Space, Backspace and Delete without a modifier.
 bool HookTakesKey(std::uint8_t virtualKey, std::uint8_t modifiers);
 
-// "トマ公式1".."トマ公式3": TomaFormula = index, then recalculate.
-ChoiceEffect ChooseTomaFormula(OptionsDialogState& state, Settings& settings, int index);
+// "トマ公式1".."トマ公式3": tomaFormula = index, then recalculate.
+ChoiceEffect ChooseTomaFormula(OptionsDialogState& state, calc::FormulaChoice& formulas, int index);
 
-// "素BS式1", "素BS式2": BsFormula = index, then recalculate.
-ChoiceEffect ChooseBsFormula(OptionsDialogState& state, Settings& settings, int index);
+// "素BS式1", "素BS式2": bsFormula = index, then recalculate.
+ChoiceEffect ChooseBsFormula(OptionsDialogState& state, calc::FormulaChoice& formulas, int index);
 
-// "風角1" (index 0) or "風角2" (1). When the convention changes, the angle
-// box is rewritten as 90 minus its leading number, so the wind angle the rows
-// use stays the same. Always recalculates. angleText is the angle box's text.
-ChoiceEffect ChooseAngleConvention(OptionsDialogState& state, Settings& settings, int index,
+// "風角1" (index 0, AsTyped) or "風角2" (1, NinetyMinusTyped). When the
+// convention changes, the angle box is rewritten as 90 minus its leading
+// number, so the wind angle the rows use stays the same. Always recalculates.
+// angleText is the angle box's text.
+ChoiceEffect ChooseAngleConvention(OptionsDialogState& state, calc::FormulaChoice& formulas, int index,
                                    std::string_view angleText);
 
 }  // namespace quib::options

@@ -8,13 +8,14 @@
 #include <array>
 #include <vector>
 
-#include "base/control_tip.h"
 #include "options/options_layout.h"
+#include "text/control_tip.h"
 #include "text/texts.h"
 
 namespace quib::options {
 
 using text::ControlText;
+using text::ControlTip;
 using text::Id;
 
 inline constexpr std::array kOptionsTips{

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "base/geometry.h"
-#include "base/settings.h"
 #include "overlay/follow_schedule.h"
 #include "overlay/game_events.h"
 #include "win32/unique_handle_win32.h"

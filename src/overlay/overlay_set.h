@@ -10,7 +10,7 @@
 #include <array>
 #include <span>
 
-#include "base/settings.h"
+#include "overlay/overlay_adjust.h"
 #include "overlay/placement.h"
 #include "overlay/window_update.h"
 

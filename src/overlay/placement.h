@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "base/settings.h"
 #include "base/geometry.h"
+#include "overlay/overlay_adjust.h"
 
 namespace quib::overlay {
 

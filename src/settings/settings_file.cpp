@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 8> kSections{
     "hotkeys"};
 constexpr int kMain = 0;
 constexpr int kOptions = 1;
-constexpr int kFirstOverlay = 2;  // then one section per OverlayAdjusts element
+constexpr int kFirstOverlay = 2;  // then one section per overlayAdjusts element
 constexpr int kHotkeys = 7;
 
 struct Field {
@@ -106,13 +106,14 @@ public:
             case kOptions:
                 if (name == "toma") {
                     const std::optional<std::int32_t> n = ParseInRange(value, 1, 3);
-                    saved_.tomaFormula = n ? static_cast<std::int16_t>(*n - 1) : start.tomaFormula;
+                    saved_.formulas.tomaFormula = n ? static_cast<std::int16_t>(*n - 1) : start.formulas.tomaFormula;
                 } else if (name == "bs") {
                     const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
-                    saved_.bsFormula = n ? static_cast<std::int16_t>(*n - 1) : start.bsFormula;
+                    saved_.formulas.bsFormula = n ? static_cast<std::int16_t>(*n - 1) : start.formulas.bsFormula;
                 } else if (name == "angle") {
                     const std::optional<std::int32_t> n = ParseInRange(value, 1, 2);
-                    saved_.angleMode = n ? *n == 1 : start.angleMode;
+                    saved_.formulas.angleConvention =
+                        n ? static_cast<calc::AngleConvention>(*n - 1) : start.formulas.angleConvention;
                 }
                 return;
             case kHotkeys:
@@ -191,8 +192,8 @@ std::optional<std::string> FieldValue(const SavedSettings& saved, const Field& f
             if (!saved.windowPosition) return std::nullopt;
             return std::to_string(name == "x" ? saved.windowPosition->x : saved.windowPosition->y);
         case kOptions:
-            if (name == "angle") return saved.angleMode ? "1" : "2";
-            return std::to_string((name == "toma" ? saved.tomaFormula : saved.bsFormula) + 1);
+            if (name == "angle") return std::to_string(static_cast<int>(saved.formulas.angleConvention) + 1);
+            return std::to_string((name == "toma" ? saved.formulas.tomaFormula : saved.formulas.bsFormula) + 1);
         case kHotkeys:
             return HotkeyText(name == "toggle" ? saved.toggleOverlays : saved.measureWind);
         default: {
@@ -289,17 +290,11 @@ std::string Serialize(const SavedSettings& saved, const Document& document) {
 }
 
 void ApplySaved(const SavedSettings& saved, Settings& settings) {
-    settings.TomaFormula = saved.tomaFormula;
-    settings.BsFormula = saved.bsFormula;
-    settings.AngleMode = saved.angleMode;
-    settings.OverlayAdjusts = saved.overlayAdjusts;
+    static_cast<KeptSettings&>(settings) = saved;
 }
 
 void TakeIntoSaved(const Settings& settings, SavedSettings& saved) {
-    saved.tomaFormula = settings.TomaFormula;
-    saved.bsFormula = settings.BsFormula;
-    saved.angleMode = settings.AngleMode;
-    saved.overlayAdjusts = settings.OverlayAdjusts;
+    static_cast<KeptSettings&>(saved) = settings;
 }
 
 bool FitsSizeCap(std::uint64_t byteCount, bool writtenByQuib) {

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "base/settings.h"
-#include "settings/file_text.h"
 #include "keys/hotkey_key.h"
+#include "settings/file_text.h"
+#include "settings/process_settings.h"
 
 namespace quib::settings {
 
@@ -56,14 +56,13 @@ inline constexpr std::int32_t kWindowPositionLimit = 32768;
 // The start text of the Pmax box.
 inline constexpr std::string_view kStartPmaxText = "260";
 
-// Everything kept between runs, each at its start value. The overlay switch
-// is not kept: every run starts with the overlays shown.
-struct SavedSettings {
+// Everything kept between runs, each at its start value: the kept part of
+// the process-wide settings (formulas: toma=1..3 for tomaFormula 0..2, bs=1..2
+// for bsFormula 0..1, angle=1|2 for the two angle conventions; one section per
+// overlay adjustment), then what only the file keeps. The overlay switch is
+// not kept: every run starts with the overlays shown.
+struct SavedSettings : KeptSettings {
     std::string pmaxText{kStartPmaxText};
-    OverlayAdjustArray overlayAdjusts{};
-    std::int16_t tomaFormula = 2;  // 0..2: "トマ公式1".."トマ公式3"
-    std::int16_t bsFormula = 0;    // 0..1: "素BS式1", "素BS式2"
-    bool angleMode = true;         // true: "風角1", false: "風角2"
     std::optional<Point> windowPosition;  // the main window's corner; none: where the system puts a new window
     // The opacity each overlay showed (OverlayId order): the whole group's
     // slider sets all four, a chart's slider only its own, so this is
@@ -79,8 +78,8 @@ struct SavedSettings {
     friend bool operator==(const SavedSettings&, const SavedSettings&) = default;
 };
 
-// The kept part of the process-wide settings goes both ways; the overlay
-// switch and the twips factors are left alone.
+// The kept part of the process-wide settings goes both ways, as one record;
+// the overlay switch and the twips factors are left alone.
 void ApplySaved(const SavedSettings& saved, Settings& settings);
 void TakeIntoSaved(const Settings& settings, SavedSettings& saved);
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view kSettingsOption = "--settings";
 
 struct LocationFacts {
     std::optional<std::string> commandLinePath;  // from --settings PATH
-    std::string exeFolder;                       // the folder quib.exe runs from
+    std::string exeFolder;                       // the folder quib.exe runs from, a separator at its end or not
     bool fileBesideExe = false;                  // kFileName exists in exeFolder
     std::string appData;                         // the roaming application-data folder; empty: unknown
 };

@@ -66,7 +66,7 @@ Location SettleLocation(std::span<const std::string> args) {
     LocationFacts facts;
     facts.commandLinePath = SettingsPathArgument(args);
     if (!facts.commandLinePath) {
-        facts.exeFolder = FolderOf(win32::Narrow(win32::ProgramPath()));
+        facts.exeFolder = win32::Narrow(win32::ProgramFolder());
         facts.fileBesideExe = !facts.exeFolder.empty() && IsFile(win32::Widen(JoinPath(facts.exeFolder, kFileName)));
         if (!facts.fileBesideExe) facts.appData = win32::Narrow(AppDataFolder());
     }

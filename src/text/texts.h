@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/control_tip.h"
+#include "text/control_tip.h"
 
 namespace quib::text {
 

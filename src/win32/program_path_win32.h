@@ -6,7 +6,9 @@
 
 namespace quib::win32 {
 
-// The full path of this program's .exe, empty when the system will not say.
-std::wstring ProgramPath();
+// The folder of this program's .exe, with the separator that ends it
+// ("C:\Games\" for "C:\Games\quib.exe"), so a file name appended names a
+// file beside the program; empty when the system will not say.
+std::wstring ProgramFolder();
 
 }  // namespace quib::win32

@@ -32,9 +32,9 @@ Tooltips::Tooltips(HINSTANCE instance, HWND parent, HFONT font) : parent_(parent
     ::SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kShownMs, 0));
 }
 
-void Tooltips::AddAll(std::span<const ControlTip> tips) {
+void Tooltips::AddAll(std::span<const text::ControlTip> tips) {
     if (!window_) return;
-    for (const ControlTip& tip : tips) {
+    for (const text::ControlTip& tip : tips) {
         HWND control = ::GetDlgItem(parent_, tip.controlId);
         if (control == nullptr || tip.text.empty()) continue;
         // The control keeps a copy of the text.

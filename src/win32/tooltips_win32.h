@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/control_tip.h"
+#include "text/control_tip.h"
 #include "win32/unique_handle_win32.h"
 
 namespace quib::win32 {
@@ -23,7 +23,7 @@ public:
 
     // One tip per control of the parent, found by its id; a control that
     // does not exist is skipped.
-    void AddAll(std::span<const ControlTip> tips);
+    void AddAll(std::span<const text::ControlTip> tips);
     // Takes a shown tip away, as a key press should.
     void Hide();
 

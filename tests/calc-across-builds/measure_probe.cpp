@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/settings.h"
+#include "calc/formula_choice.h"
 #include "hotkey/wind_measure.h"
 #include "overlay/overlay_pictures.h"
 
@@ -28,14 +28,15 @@ int main() {
     std::string out;
     const std::int16_t twips[][2] = {{15, 15}, {12, 12}, {15, 12}, {8, 20}};
     for (const auto& [tx, ty] : twips) {
-        for (const bool angleMode : {false, true}) {
-            Settings settings = StartSettings(tx, ty);
-            settings.AngleMode = angleMode;
+        for (const auto convention : {calc::AngleConvention::NinetyMinusTyped, calc::AngleConvention::AsTyped}) {
+            const OverlayAdjustArray adjusts{};
+            const bool asTyped = convention == calc::AngleConvention::AsTyped;
             for (int dy = -60; dy <= 60; ++dy) {
-                out += std::to_string(tx) + ' ' + std::to_string(ty) + (angleMode ? " 1 " : " 0 ") +
+                out += std::to_string(tx) + ' ' + std::to_string(ty) + (asTyped ? " 1 " : " 0 ") +
                        std::to_string(dy) + ':';
                 for (int dx = -60; dx <= 60; ++dx) {
-                    const hotkey::MeasureResult r = hotkey::MeasureWindAt({947 + dx, 740 + dy}, kGame, settings, "3");
+                    const hotkey::MeasureResult r =
+                        hotkey::MeasureWindAt({947 + dx, 740 + dy}, kGame, adjusts, tx, ty, convention, "3");
                     out += ' ' + r.angleText.value_or("-") + r.windText.value_or("");
                 }
                 out += '\n';

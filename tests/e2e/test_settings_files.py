@@ -4,7 +4,8 @@ the player's own lines kept in place, a second unreadable file set aside
 beside the first (also past a folder of the first one's name), a full disk
 told once the typing is over and saved again by itself, a --settings folder that does not exist
 yet, a file of notes that grows past 64 KiB when rewritten and keeps every
-one, and a device's name or a folder given as the file.
+one, a device's name or a folder given as the file, and a quib.ini beside
+quib.exe (no --settings), the one a copy of Quib in its own folder uses.
 
 Every file holds pmax=233 among good values; Quib is started on it, the
 boxes, the overlays' opacity and the main window's place are read back, and
@@ -12,6 +13,7 @@ after a change the file is read as Quib left it.
 """
 
 import os
+import shutil
 import subprocess
 import tempfile
 from pathlib import Path
@@ -191,6 +193,20 @@ class SettingsFilesTest(DialogsTestCase):
                 self.close_quib(quib)
                 self.assertEqual(list(folder.iterdir()), [])
                 self.assertEqual(list(folder.parent.glob(folder.name + ".*")), [])
+
+    def test_a_file_beside_quib_exe_is_the_one_read_and_written(self):
+        folder = Path(tempfile.mkdtemp(prefix="portable-", dir=self.session.state_dir))
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(quib_exe(), folder / "quib.exe")
+        path = folder / "quib.ini"
+        path.write_bytes(lines_of(*BODY).encode("ascii"))
+        program = self.start_program(folder / "quib.exe", window_class=QuibMain.WINDOW_CLASS)
+        quib = QuibMain(self.driver, program.pid, program.hwnd)
+        self.assertEqual(quib.inputs()[6], "233")
+        self.driver.set_text(quib.box(7), "240")
+        self.assertEqual(self.message_boxes(quib), [])
+        self.close_quib(quib)
+        self.assertIn(b"\r\npmax=240\r\n", path.read_bytes())
 
     def test_a_settings_folder_that_does_not_exist_is_made(self):
         folder = Path(tempfile.mkdtemp(dir=self.session.state_dir))

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/settings.h"
+#include "calc/formula_choice.h"
 #include "calc/run_shots.h"
 #include "calc/shot_inputs.h"
 #include "numtext_road_checks.h"
@@ -25,10 +25,10 @@ bool Within(double v, double low, double high) { return v >= low && v <= high; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    quib::Settings settings = quib::StartSettings();
-    settings.TomaFormula = static_cast<std::int16_t>(static_cast<int>(data[0] & 3) - 1);  // -1 .. 2
-    settings.BsFormula = static_cast<std::int16_t>((data[0] >> 2) & 1);
-    settings.AngleMode = ((data[0] >> 3) & 1) == 0;
+    quib::calc::FormulaChoice choice;
+    choice.tomaFormula = static_cast<std::int16_t>(static_cast<int>(data[0] & 3) - 1);  // -1 .. 2
+    choice.bsFormula = static_cast<std::int16_t>((data[0] >> 2) & 1);
+    choice.angleConvention = static_cast<quib::calc::AngleConvention>((data[0] >> 3) & 1);
 
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     quib::calc::InputTexts texts{};
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view text : texts) Check(quib::checks::PlainDecimalRoadAgrees(text));
 
     // What the calculators rely on.
-    const quib::calc::ShotInputs in = quib::calc::ReadInputs(texts, settings.AngleMode);
+    const quib::calc::ShotInputs in = quib::calc::ReadInputs(texts, choice.angleConvention);
     Check(in.Distance > 0 && in.Distance <= 500);
     Check(Within(in.Height, -50, 50) && Within(in.Wind, -18, 18) && Within(in.WindAngle, 0, 90));
     Check(in.Ground > 0 && in.Ground <= 100);
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::fabs(in.WindAlong) <= in.WindAbs);
     Check(in.HeightEff == (in.Height < 0 ? (in.Height * 2) / 3 : in.Height));
 
-    const quib::calc::RowTexts rows = quib::calc::Recalculate(texts, settings);
+    const quib::calc::RowTexts rows = quib::calc::Recalculate(texts, choice);
     for (std::size_t row = 0; row < rows.size(); ++row) Check(quib::fuzz::IsRow(row, rows[row]));
-    Check(quib::calc::Recalculate(texts, settings) == rows);
+    Check(quib::calc::Recalculate(texts, choice) == rows);
     return 0;
 }

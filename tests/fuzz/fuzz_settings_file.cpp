@@ -55,9 +55,9 @@ SavedSettings Made(std::string_view data) {
         adjust.OffsetY = bytes.InRange(-400, 400);
     }
     for (std::int32_t& alpha : s.shownAlpha) alpha = bytes.InRange(0, 255);
-    s.tomaFormula = static_cast<std::int16_t>(bytes.InRange(0, 2));
-    s.bsFormula = static_cast<std::int16_t>(bytes.InRange(0, 1));
-    s.angleMode = bytes.Next() & 1;
+    s.formulas.tomaFormula = static_cast<std::int16_t>(bytes.InRange(0, 2));
+    s.formulas.bsFormula = static_cast<std::int16_t>(bytes.InRange(0, 1));
+    s.formulas.angleConvention = static_cast<quib::calc::AngleConvention>(bytes.Next() & 1);
     s.topmost = bytes.Next() & 1;
     if (bytes.Next() & 1)
         s.windowPosition = Point{bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit),

@@ -146,7 +146,7 @@ constexpr const char* kAboveOwn = "above options about boxes";
 calc::RowTexts Expected(const RecordingShell& shell, const Settings& settings) {
     calc::InputTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = shell.boxes[i];
-    return calc::Recalculate(texts, settings);
+    return calc::Recalculate(texts, settings.formulas);
 }
 
 // A core on a recording platform at 15 twips a pixel, on a Japanese
@@ -169,7 +169,7 @@ protected:
     }
 
     Point ProtractorPoint(int dx, int dy) const {
-        const Rect box = overlay::PlaceOverlays(kGame, core.CurrentSettings().OverlayAdjusts).windows[kProtractor];
+        const Rect box = overlay::PlaceOverlays(kGame, core.CurrentSettings().overlayAdjusts).windows[kProtractor];
         return {box.left + overlay::kProtractorCentre.x + dx, box.top + overlay::kProtractorCentre.y + dy};
     }
 };
@@ -249,7 +249,7 @@ TEST_F(AppSession, AngleConventionRewritesTheAngleAndRecalculatesOnceToTheSameRo
     core.AngleConventionChosen(1);  // "風角2"
     const std::vector<std::string> expected{"angle=60", "rows"};
     EXPECT_EQ(shell.Take(), expected);
-    EXPECT_FALSE(core.CurrentSettings().AngleMode);
+    EXPECT_EQ(core.CurrentSettings().formulas.angleConvention, calc::AngleConvention::NinetyMinusTyped);
     EXPECT_EQ(shell.rows, before);  // the wind is the same, typed the other way
 
     core.AngleConventionChosen(1);  // no change of convention: the rows only
@@ -261,12 +261,12 @@ TEST_F(AppSession, FormulaChoiceRecalculatesOnceWithTheChosenFormula) {
     shell.Take();
     core.TomaFormulaChosen(0);  // "トマ公式1"
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"rows"});
-    EXPECT_EQ(core.CurrentSettings().TomaFormula, 0);
+    EXPECT_EQ(core.CurrentSettings().formulas.tomaFormula, 0);
     EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
 
     core.BsFormulaChosen(1);
     EXPECT_EQ(shell.Take(), std::vector<std::string>{"rows"});
-    EXPECT_EQ(core.CurrentSettings().BsFormula, 1);
+    EXPECT_EQ(core.CurrentSettings().formulas.bsFormula, 1);
     EXPECT_EQ(shell.rows, Expected(shell, core.CurrentSettings()));
 
     core.TomaFormulaChosen(7);  // not in the list: nothing
@@ -359,7 +359,7 @@ TEST_F(AppSession, ResetAndTypedNumbersActOnTheOverlaysLikeTheScrollBars) {
     core.RowTyped(0, " 300 ");
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "style0=255", "style1=255", "style2=255",
                                                       "style3=255"}));
-    EXPECT_EQ(core.CurrentSettings().OverlayAdjusts[0].Alpha, 255);
+    EXPECT_EQ(core.CurrentSettings().overlayAdjusts[0].Alpha, 255);
     for (const char* text : {"abc", "", "255"}) {
         core.RowTyped(0, text);
         EXPECT_EQ(shell.Take(), std::vector<std::string>{"options state"}) << text;
@@ -372,8 +372,8 @@ TEST_F(AppSession, ResetAndTypedNumbersActOnTheOverlaysLikeTheScrollBars) {
     shell.Take();
     core.ResetChosen();
     EXPECT_EQ(shell.Take(), (std::vector<std::string>{"options state", "place 805,592", "style1=100"}));
-    EXPECT_EQ(core.CurrentSettings().OverlayAdjusts[2], OverlayAdjust{});
-    EXPECT_EQ(core.CurrentSettings().OverlayAdjusts[0].OffsetY, -5);
+    EXPECT_EQ(core.CurrentSettings().overlayAdjusts[2], OverlayAdjust{});
+    EXPECT_EQ(core.CurrentSettings().overlayAdjusts[0].OffsetY, -5);
 
     // "全体図": every record back, all four re-styled.
     core.ChartChosen(0);
@@ -557,8 +557,8 @@ namespace {
 TEST_F(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     settings::SavedSettings saved;
     saved.pmaxText = "230";
-    saved.tomaFormula = 0;
-    saved.angleMode = false;
+    saved.formulas.tomaFormula = 0;
+    saved.formulas.angleConvention = calc::AngleConvention::NinetyMinusTyped;
     saved.overlayAdjusts[AdjustOf(kProtractor)].Alpha = 160;
     saved.overlayAdjusts[kGroupAdjust].Alpha = 40;
     saved.shownAlpha = {160, 40, 40, 40};
@@ -570,8 +570,8 @@ TEST_F(AppKept, AStartWithKeptSettingsShowsThemAndEachOverlaysLastOpacity) {
     EXPECT_EQ(start, (std::vector<std::string>{"distance=210", "height=0", "wind=1", "angle=0", "ground=100", "slope=0",
                                                "pmax=230", "rows", "style0=160", "style1=40", "style2=40",
                                                "style3=40"}));
-    EXPECT_EQ(core.CurrentSettings().TomaFormula, 0);
-    EXPECT_FALSE(core.CurrentSettings().AngleMode);
+    EXPECT_EQ(core.CurrentSettings().formulas.tomaFormula, 0);
+    EXPECT_EQ(core.CurrentSettings().formulas.angleConvention, calc::AngleConvention::NinetyMinusTyped);
     EXPECT_TRUE(core.CurrentSettings().OverlayOn);  // never kept
     EXPECT_EQ(core.HotkeyKey(0), (keys::Hotkey{0x77, keys::kModCtrl}));
     EXPECT_EQ(core.OptionsLoaded().hotkeys[0], 0x0277);

@@ -11,14 +11,15 @@ namespace {
 using namespace quib::calc;
 
 // The start texts with one of them replaced.
-ShotInputs ReadWith(std::size_t box, std::string_view text, bool angleMode = true) {
+ShotInputs ReadWith(std::size_t box, std::string_view text,
+                    AngleConvention angleConvention = AngleConvention::AsTyped) {
     InputTexts texts = kStartInputTexts;
     texts[box] = text;
-    return ReadInputs(texts, angleMode);
+    return ReadInputs(texts, angleConvention);
 }
 
 TEST(ReadInputs, StartTexts) {
-    const ShotInputs in = ReadInputs(kStartInputTexts, true);
+    const ShotInputs in = ReadInputs(kStartInputTexts, AngleConvention::AsTyped);
     EXPECT_EQ(in.Distance, 210);
     EXPECT_EQ(in.Height, 0);
     EXPECT_EQ(in.Wind, 1);
@@ -80,7 +81,7 @@ TEST(ReadInputs, WideNumberCharactersInEveryBox) {
         const double read[] = {in.Distance, in.Height, in.Wind, in.WindAngle, in.Ground, in.Slope, in.Pmax};
         EXPECT_EQ(read[c.box], c.value) << "Text" << c.box + 1 << " = \"" << c.text << '"';
     }
-    EXPECT_EQ(ReadWith(3, "\uff13\uff10", false).WindAngle, 60);
+    EXPECT_EQ(ReadWith(3, "\uff13\uff10", AngleConvention::NinetyMinusTyped).WindAngle, 60);
 }
 
 // However long the text, a number past the double range takes the
@@ -94,15 +95,18 @@ TEST(ReadInputs, LongTexts) {
 }
 
 TEST(ReadInputs, AngleConventionComesBeforeTheRangeTest) {
+    constexpr AngleConvention kAsTyped = AngleConvention::AsTyped;
+    constexpr AngleConvention kNinetyMinus = AngleConvention::NinetyMinusTyped;
     struct Case {
         const char* text;
-        bool angleMode;
+        AngleConvention angleConvention;
         double angle;
     };
-    for (const Case c : {Case{"30", true, 30}, Case{"30", false, 60}, Case{"91", true, 0}, Case{"91", false, 0},
-                         Case{"-10", false, 0}, Case{"0", false, 90}, Case{"90", false, 0}, Case{"", false, 90},
-                         Case{"1e999", false, 0}}) {
-        EXPECT_EQ(ReadWith(3, c.text, c.angleMode).WindAngle, c.angle) << c.text << " mode " << c.angleMode;
+    for (const Case c : {Case{"30", kAsTyped, 30}, Case{"30", kNinetyMinus, 60}, Case{"91", kAsTyped, 0},
+                         Case{"91", kNinetyMinus, 0}, Case{"-10", kNinetyMinus, 0}, Case{"0", kNinetyMinus, 90},
+                         Case{"90", kNinetyMinus, 0}, Case{"", kNinetyMinus, 90}, Case{"1e999", kNinetyMinus, 0}}) {
+        EXPECT_EQ(ReadWith(3, c.text, c.angleConvention).WindAngle, c.angle)
+            << c.text << " convention " << static_cast<int>(c.angleConvention);
     }
 }
 
@@ -111,7 +115,7 @@ TEST(ReadInputs, DerivedTerms) {
     InputTexts texts = kStartInputTexts;
     texts[2] = "-3";
     texts[3] = "30";
-    ShotInputs in = ReadInputs(texts, true);
+    ShotInputs in = ReadInputs(texts, AngleConvention::AsTyped);
     EXPECT_EQ(in.Wind, -3);
     EXPECT_EQ(in.WindAbs, 3);
     EXPECT_EQ(in.WindAlong, ExactSin((60.0 / 180) * quib::kPi) * -3);
@@ -120,16 +124,16 @@ TEST(ReadInputs, DerivedTerms) {
     // With the 15-digit PI the sine of 30 degrees is not 0.5.
     EXPECT_EQ(ExactSin((30.0 / 180) * quib::kPi), 0.49999999999999944);
     texts[2] = "2";
-    EXPECT_EQ(ReadInputs(texts, true).WindSide, 0.9999999999999989);
+    EXPECT_EQ(ReadInputs(texts, AngleConvention::AsTyped).WindSide, 0.9999999999999989);
 
     // 0 degrees: no side wind, all along; 90 degrees: the reverse.
     texts[2] = "-3";
     texts[3] = "0";
-    in = ReadInputs(texts, true);
+    in = ReadInputs(texts, AngleConvention::AsTyped);
     EXPECT_EQ(in.WindSide, 0);
     EXPECT_EQ(in.WindAlong, -3);
     texts[3] = "90";
-    in = ReadInputs(texts, true);
+    in = ReadInputs(texts, AngleConvention::AsTyped);
     EXPECT_EQ(in.WindSide, 3);
     EXPECT_EQ(in.WindAlong, 0);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,29 @@ TEST(RunShots, FormulaChoices) {
         EXPECT_EQ(rows[kToma2W], c.tomaRow) << c.toma;
         EXPECT_EQ(rows[kBackSpin1W], c.backSpinRow) << c.bs;
     }
+}
+
+// Every formula choice reaches the formulas and the convention it names, in
+// both forms of Recalculate; the twelve choices give twelve sets of rows, so
+// a field dropped or taken for another shows.
+TEST(Recalculate, EachChoiceRunsItsFormulasWithItsConvention) {
+    const InputTexts texts{"210", "0", "3", "30", "100", "0", "260"};
+    std::set<RowTexts> distinct;
+    RowTexts kept;
+    for (const std::int16_t toma : {0, 1, 2}) {
+        for (const std::int16_t bs : {0, 1}) {
+            for (const AngleConvention convention : {AngleConvention::AsTyped, AngleConvention::NinetyMinusTyped}) {
+                const FormulaChoice choice{toma, bs, convention};
+                const RowTexts rows = Recalculate(texts, choice);
+                EXPECT_EQ(rows, RunShots(ReadInputs(texts, convention), toma, bs))
+                    << toma << " " << bs << " " << static_cast<int>(convention);
+                Recalculate(texts, choice, kept);
+                EXPECT_EQ(kept, rows) << toma << " " << bs << " " << static_cast<int>(convention);
+                distinct.insert(rows);
+            }
+        }
+    }
+    EXPECT_EQ(distinct.size(), 12u);
 }
 
 // Pmax values at which a club maximum is zero: the calculator stops at that

@@ -23,20 +23,18 @@ TEST(HotkeyDispatch, EachIdDoesItsJob) {
         {0x100000000ULL, HotkeyAction::None, true},
     };
     for (const Case& c : cases) {
-        Settings s = StartSettings();
-        Settings expected = s;
-        expected.OverlayOn = c.overlayOnAfter;
-        EXPECT_EQ(HandleHotkey(c.id, s), c.action) << "id " << c.id;
-        EXPECT_EQ(s, expected) << "id " << c.id;
+        bool overlayOn = true;
+        EXPECT_EQ(HandleHotkey(c.id, overlayOn), c.action) << "id " << c.id;
+        EXPECT_EQ(overlayOn, c.overlayOnAfter) << "id " << c.id;
     }
 }
 
 TEST(HotkeyDispatch, CapsLockTogglesOnOffOn) {
-    Settings s = StartSettings();
-    HandleHotkey(0, s);
-    EXPECT_FALSE(s.OverlayOn);
-    HandleHotkey(0, s);
-    EXPECT_TRUE(s.OverlayOn);
+    bool overlayOn = true;
+    HandleHotkey(0, overlayOn);
+    EXPECT_FALSE(overlayOn);
+    HandleHotkey(0, overlayOn);
+    EXPECT_TRUE(overlayOn);
 }
 
 TEST(HotkeyTable, OneRowForEachIdInOrder) {

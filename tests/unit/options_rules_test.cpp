@@ -10,9 +10,17 @@
 namespace quib::options {
 namespace {
 
+// What the dialog edits, as the core passes it in.
+struct Choices {
+    OverlayAdjustArray adjusts{};
+    calc::FormulaChoice formulas;
+
+    friend bool operator==(const Choices&, const Choices&) = default;
+};
+
 TEST(OptionsLoad, FirstShowAfterStartUp) {
-    const Settings settings = StartSettings();
-    const OptionsDialogState state = LoadOptionsDialog(settings);
+    const Choices settings;
+    const OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
     EXPECT_EQ(state.chart, 0);
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{100, 0, 0}));
     EXPECT_EQ(state.angleConvention, 0);  // "風角1"
@@ -21,14 +29,14 @@ TEST(OptionsLoad, FirstShowAfterStartUp) {
 }
 
 TEST(OptionsLoad, ReloadShowsCurrentSettingsAndChangesNone) {
-    Settings settings = StartSettings();
-    settings.TomaFormula = 0;
-    settings.BsFormula = 1;
-    settings.AngleMode = false;
-    settings.OverlayAdjusts[0] = {80, -7, 5};  // Alpha, OffsetX, OffsetY
-    const Settings before = settings;
+    Choices settings;
+    settings.formulas.tomaFormula = 0;
+    settings.formulas.bsFormula = 1;
+    settings.formulas.angleConvention = calc::AngleConvention::NinetyMinusTyped;
+    settings.adjusts[0] = {80, -7, 5};  // Alpha, OffsetX, OffsetY
+    const Choices before = settings;
 
-    const OptionsDialogState state = LoadOptionsDialog(settings);
+    const OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
     EXPECT_EQ(settings, before);
     EXPECT_EQ(state.chart, 0);
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{80, -7, 5}));  // transparency, 横位置, 縦位置
@@ -38,20 +46,20 @@ TEST(OptionsLoad, ReloadShowsCurrentSettingsAndChangesNone) {
 }
 
 TEST(OptionsCharts, SwitchingShowsThatChartsValuesAndScrollStoresOnlyItsField) {
-    Settings settings = StartSettings();
-    settings.OverlayAdjusts[3] = {70, -4, 3};
-    OptionsDialogState state = LoadOptionsDialog(settings);
-    ChangeScroll(state, settings, kAlphaRow, 40);  // "全体図" changed first
+    Choices settings;
+    settings.adjusts[3] = {70, -4, 3};
+    OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
+    ChangeScroll(state, settings.adjusts, kAlphaRow, 40);  // "全体図" changed first
 
-    SelectChart(state, settings, 3);  // "地場図"
+    SelectChart(state, settings.adjusts, 3);  // "地場図"
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{70, -4, 3}));
 
-    ChangeScroll(state, settings, kOffsetXRow, 9);
-    EXPECT_EQ(settings.OverlayAdjusts[3], (OverlayAdjust{70, 9, 3}));
-    EXPECT_EQ(settings.OverlayAdjusts[0], (OverlayAdjust{40, 0, 0}));
+    ChangeScroll(state, settings.adjusts, kOffsetXRow, 9);
+    EXPECT_EQ(settings.adjusts[3], (OverlayAdjust{70, 9, 3}));
+    EXPECT_EQ(settings.adjusts[0], (OverlayAdjust{40, 0, 0}));
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{70, 9, 3}));
 
-    SelectChart(state, settings, 0);
+    SelectChart(state, settings.adjusts, 0);
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{40, 0, 0}));
 }
 
@@ -70,13 +78,13 @@ class OptionsScroll : public ::testing::TestWithParam<ScrollCase> {};
 
 TEST_P(OptionsScroll, StoresOneFieldAndSaysWhatToRedo) {
     const ScrollCase& c = GetParam();
-    Settings settings = StartSettings();
-    OptionsDialogState state = LoadOptionsDialog(settings);
-    SelectChart(state, settings, c.chart);
+    Choices settings;
+    OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
+    SelectChart(state, settings.adjusts, c.chart);
 
-    Settings expected = settings;
-    expected.OverlayAdjusts[c.changedElement] = c.changedTo;
-    const ScrollEffect effect = ChangeScroll(state, settings, c.row, c.value);
+    Choices expected = settings;
+    expected.adjusts[c.changedElement] = c.changedTo;
+    const ScrollEffect effect = ChangeScroll(state, settings.adjusts, c.row, c.value);
 
     EXPECT_EQ(settings, expected);
     EXPECT_EQ(state.rows[static_cast<std::size_t>(c.row)], c.value);
@@ -141,13 +149,13 @@ TEST(OptionsScrollClamp, StoredValuesStayInTheRowsRange) {
     };
     for (const Case c : {Case{kAlphaRow, -1, 0}, Case{kAlphaRow, 256, 255}, Case{kOffsetXRow, 401, 400},
                          Case{kOffsetYRow, INT32_MIN, -400}, Case{kOffsetXRow, -400, -400}}) {
-        Settings settings = StartSettings();
-        OptionsDialogState state = LoadOptionsDialog(settings);
-        SelectChart(state, settings, 2);
-        ChangeScroll(state, settings, c.row, c.value);
-        const std::array<std::int32_t, kRowCount> fields{settings.OverlayAdjusts[2].Alpha,
-                                                         settings.OverlayAdjusts[2].OffsetX,
-                                                         settings.OverlayAdjusts[2].OffsetY};
+        Choices settings;
+        OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
+        SelectChart(state, settings.adjusts, 2);
+        ChangeScroll(state, settings.adjusts, c.row, c.value);
+        const std::array<std::int32_t, kRowCount> fields{settings.adjusts[2].Alpha,
+                                                         settings.adjusts[2].OffsetX,
+                                                         settings.adjusts[2].OffsetY};
         EXPECT_EQ(fields[static_cast<std::size_t>(c.row)], c.stored) << c.row << " " << c.value;
         EXPECT_EQ(state.rows[static_cast<std::size_t>(c.row)], c.stored) << c.row << " " << c.value;
         EXPECT_EQ(ClampToRow(c.row, c.value), c.stored);
@@ -155,16 +163,16 @@ TEST(OptionsScrollClamp, StoredValuesStayInTheRowsRange) {
 }
 
 TEST(OptionsAngleConvention, ThirtyBecomesSixtyAndBack) {
-    Settings settings = StartSettings();
-    OptionsDialogState state = LoadOptionsDialog(settings);
+    Choices settings;
+    OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
 
-    const ChoiceEffect toNinetyMinus = ChooseAngleConvention(state, settings, 1, "30");
-    EXPECT_FALSE(settings.AngleMode);
+    const ChoiceEffect toNinetyMinus = ChooseAngleConvention(state, settings.formulas, 1, "30");
+    EXPECT_EQ(settings.formulas.angleConvention, calc::AngleConvention::NinetyMinusTyped);
     EXPECT_EQ(toNinetyMinus.angleText, "60");
     EXPECT_TRUE(toNinetyMinus.recalculate);
 
-    const ChoiceEffect back = ChooseAngleConvention(state, settings, 0, "60");
-    EXPECT_TRUE(settings.AngleMode);
+    const ChoiceEffect back = ChooseAngleConvention(state, settings.formulas, 0, "60");
+    EXPECT_EQ(settings.formulas.angleConvention, calc::AngleConvention::AsTyped);
     EXPECT_EQ(back.angleText, "30");
     EXPECT_TRUE(back.recalculate);
     EXPECT_EQ(state.angleConvention, 0);
@@ -177,54 +185,54 @@ TEST(OptionsAngleConvention, RewriteUsesLeadingNumber) {
     };
     const Case cases[] = {{"12.5deg", "77.5"}, {"", "90"}, {"abc", "90"}, {"120", "-30"}, {"1e999", std::nullopt}};
     for (const Case& c : cases) {
-        Settings settings = StartSettings();
-        OptionsDialogState state = LoadOptionsDialog(settings);
-        EXPECT_EQ(ChooseAngleConvention(state, settings, 1, c.typed).angleText, c.rewritten) << c.typed;
-        EXPECT_FALSE(settings.AngleMode) << c.typed;
+        Choices settings;
+        OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
+        EXPECT_EQ(ChooseAngleConvention(state, settings.formulas, 1, c.typed).angleText, c.rewritten) << c.typed;
+        EXPECT_EQ(settings.formulas.angleConvention, calc::AngleConvention::NinetyMinusTyped) << c.typed;
     }
 }
 
 TEST(OptionsAngleConvention, SameConventionOnlyRecalculates) {
-    Settings settings = StartSettings();
-    OptionsDialogState state = LoadOptionsDialog(settings);
-    const ChoiceEffect effect = ChooseAngleConvention(state, settings, 0, "30");
+    Choices settings;
+    OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
+    const ChoiceEffect effect = ChooseAngleConvention(state, settings.formulas, 0, "30");
     EXPECT_EQ(effect.angleText, std::nullopt);
     EXPECT_TRUE(effect.recalculate);
-    EXPECT_EQ(settings, StartSettings());
+    EXPECT_EQ(settings, Choices{});
 }
 
 TEST(OptionsFormulas, ChoiceSetsIndexAndRecalculates) {
-    Settings settings = StartSettings();
-    OptionsDialogState state = LoadOptionsDialog(settings);
+    Choices settings;
+    OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
 
-    EXPECT_TRUE(ChooseTomaFormula(state, settings, 0).recalculate);  // "トマ公式1"
-    EXPECT_EQ(settings.TomaFormula, 0);
-    EXPECT_TRUE(ChooseBsFormula(state, settings, 1).recalculate);  // "素BS式2"
-    EXPECT_EQ(settings.BsFormula, 1);
+    EXPECT_TRUE(ChooseTomaFormula(state, settings.formulas, 0).recalculate);  // "トマ公式1"
+    EXPECT_EQ(settings.formulas.tomaFormula, 0);
+    EXPECT_TRUE(ChooseBsFormula(state, settings.formulas, 1).recalculate);  // "素BS式2"
+    EXPECT_EQ(settings.formulas.bsFormula, 1);
     EXPECT_EQ(state.tomaFormula, 0);
     EXPECT_EQ(state.bsFormula, 1);
 
     // A reload keeps both choices.
-    const OptionsDialogState reloaded = LoadOptionsDialog(settings);
+    const OptionsDialogState reloaded = LoadOptionsDialog(settings.adjusts, settings.formulas);
     EXPECT_EQ(reloaded.tomaFormula, 0);
     EXPECT_EQ(reloaded.bsFormula, 1);
 
     // No item chosen: nothing changes.
-    const Settings before = settings;
-    EXPECT_FALSE(ChooseTomaFormula(state, settings, -1).recalculate);
-    EXPECT_FALSE(ChooseBsFormula(state, settings, 2).recalculate);
+    const Choices before = settings;
+    EXPECT_FALSE(ChooseTomaFormula(state, settings.formulas, -1).recalculate);
+    EXPECT_FALSE(ChooseBsFormula(state, settings.formulas, 2).recalculate);
     EXPECT_EQ(settings, before);
 }
 
 TEST(OptionsLayout, RowsCaptionedByTheFieldTheyEdit) {
-    Settings settings = StartSettings();
-    OptionsDialogState state = LoadOptionsDialog(settings);
-    ChangeScroll(state, settings, kOffsetXRow, 5);
-    ChangeScroll(state, settings, kOffsetYRow, 7);
+    Choices settings;
+    OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
+    ChangeScroll(state, settings.adjusts, kOffsetXRow, 5);
+    ChangeScroll(state, settings.adjusts, kOffsetYRow, 7);
     EXPECT_EQ(text::Say(text::kJapanese, kRowLabels[kOffsetXRow]), "横位置");
-    EXPECT_EQ(settings.OverlayAdjusts[0].OffsetX, 5);
+    EXPECT_EQ(settings.adjusts[0].OffsetX, 5);
     EXPECT_EQ(text::Say(text::kJapanese, kRowLabels[kOffsetYRow]), "縦位置");
-    EXPECT_EQ(settings.OverlayAdjusts[0].OffsetY, 7);
+    EXPECT_EQ(settings.adjusts[0].OffsetY, 7);
     EXPECT_EQ(text::Say(text::kJapanese, kRowLabels[kAlphaRow]), "透明度");
 }
 
@@ -267,31 +275,31 @@ TEST(OptionsTyped, NumbersInEitherWidthAreTakenAndClampedToTheRowsRange) {
 }
 
 TEST(OptionsReset, AChartOrWithTheWholeGroupEveryRecordGoesBackToItsStart) {
-    Settings settings = StartSettings();
+    Choices settings;
     for (std::size_t k = 0; k < kOverlayAdjustCount; ++k)
-        settings.OverlayAdjusts[k] = {static_cast<std::int32_t>(10 + k), 5, -5};
-    OptionsDialogState state = LoadOptionsDialog(settings);
+        settings.adjusts[k] = {static_cast<std::int32_t>(10 + k), 5, -5};
+    OptionsDialogState state = LoadOptionsDialog(settings.adjusts, settings.formulas);
 
-    SelectChart(state, settings, 4);  // "マス定規"
-    ScrollEffect effect = ResetChart(state, settings);
+    SelectChart(state, settings.adjusts, 4);  // "マス定規"
+    ScrollEffect effect = ResetChart(state, settings.adjusts);
     EXPECT_TRUE(effect.replaceOverlays);
     EXPECT_EQ(effect.restyles, (std::vector<OverlayRestyle>{{kLongRuler, 4}}));
-    EXPECT_EQ(settings.OverlayAdjusts[4], OverlayAdjust{});
-    EXPECT_EQ(settings.OverlayAdjusts[3], (OverlayAdjust{13, 5, -5}));
+    EXPECT_EQ(settings.adjusts[4], OverlayAdjust{});
+    EXPECT_EQ(settings.adjusts[3], (OverlayAdjust{13, 5, -5}));
     EXPECT_EQ(state.rows, (std::array<std::int32_t, 3>{100, 0, 0}));
 
-    SelectChart(state, settings, 0);
-    effect = ResetChart(state, settings);
+    SelectChart(state, settings.adjusts, 0);
+    effect = ResetChart(state, settings.adjusts);
     EXPECT_EQ(effect.restyles, (std::vector<OverlayRestyle>{{kProtractor, 1}, {kTickScale, 2}, {kGrid, 3},
                                                              {kLongRuler, 4}}));
-    EXPECT_EQ(settings, StartSettings());
+    EXPECT_EQ(settings, Choices{});
 
-    settings.OverlayAdjusts[1].Alpha = 1;
-    SelectChart(state, settings, 7);  // no chart selected
-    effect = ResetChart(state, settings);
+    settings.adjusts[1].Alpha = 1;
+    SelectChart(state, settings.adjusts, 7);  // no chart selected
+    effect = ResetChart(state, settings.adjusts);
     EXPECT_FALSE(effect.replaceOverlays);
     EXPECT_TRUE(effect.restyles.empty());
-    EXPECT_EQ(settings.OverlayAdjusts[1].Alpha, 1);
+    EXPECT_EQ(settings.adjusts[1].Alpha, 1);
 }
 
 TEST(OptionsHotkeyHook, TakesKeysButLeavesModifiersAloneTabAndThePlainDialogKeys) {

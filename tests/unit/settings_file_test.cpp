@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -24,9 +25,9 @@ SavedSettings AllChanged() {
         s.overlayAdjusts[k].OffsetY = 3 + 20 * n;
     }
     s.shownAlpha = {50, 70, 50, 90};  // the protractor and the grid show the group's
-    s.tomaFormula = 0;
-    s.bsFormula = 1;
-    s.angleMode = false;
+    s.formulas.tomaFormula = 0;
+    s.formulas.bsFormula = 1;
+    s.formulas.angleConvention = calc::AngleConvention::NinetyMinusTyped;
     s.windowPosition = Point{-1200, 340};
     s.toggleOverlays = {0x79, kModCtrl};
     s.measureWind = {'M', kModShift | kModAlt};
@@ -87,29 +88,45 @@ TEST(SettingsFile, StartValuesAreTheProgramsOwn) {
     EXPECT_EQ(Serialize(start).find("language"), std::string::npos);
 }
 
-TEST(SettingsFile, KeptPartOfTheProcessSettingsGoesBothWaysAndTheRestStays) {
-    const SavedSettings changed = AllChanged();
-    Settings settings = StartSettings(12, 13);
-    settings.OverlayOn = false;
-    ApplySaved(changed, settings);
-    EXPECT_EQ(settings.TomaFormula, changed.tomaFormula);
-    EXPECT_EQ(settings.BsFormula, changed.bsFormula);
-    EXPECT_EQ(settings.AngleMode, changed.angleMode);
-    EXPECT_EQ(settings.OverlayAdjusts, changed.overlayAdjusts);
-    EXPECT_FALSE(settings.OverlayOn);
-    EXPECT_EQ(settings.TwipsX, 12);
-    EXPECT_EQ(settings.TwipsY, 13);
+// Every field of the kept part, changed alone, goes from the file's
+// settings into the process-wide ones and back, and moves nothing else: not
+// the overlay switch or the twips factors on the way in, not what only the
+// file keeps on the way back.
+TEST(SettingsFile, EachKeptFieldGoesBothWaysAndTheRestStays) {
+    struct Change {
+        std::string name;
+        std::function<void(KeptSettings&)> apply;
+    };
+    std::vector<Change> changes{
+        {"toma", [](KeptSettings& k) { k.formulas.tomaFormula = 0; }},
+        {"bs", [](KeptSettings& k) { k.formulas.bsFormula = 1; }},
+        {"angle", [](KeptSettings& k) { k.formulas.angleConvention = calc::AngleConvention::NinetyMinusTyped; }},
+    };
+    for (std::size_t r = 0; r < kOverlayAdjustCount; ++r) {
+        const std::string record = " of record " + std::to_string(r);
+        changes.push_back({"alpha" + record, [r](KeptSettings& k) { k.overlayAdjusts[r].Alpha = 7; }});
+        changes.push_back({"x" + record, [r](KeptSettings& k) { k.overlayAdjusts[r].OffsetX = -9; }});
+        changes.push_back({"y" + record, [r](KeptSettings& k) { k.overlayAdjusts[r].OffsetY = 11; }});
+    }
+    for (const Change& change : changes) {
+        SavedSettings saved;
+        change.apply(saved);
+        ASSERT_NE(saved, SavedSettings{}) << change.name << " changes nothing";
 
-    SavedSettings back;
-    back.pmaxText = changed.pmaxText;
-    back.windowPosition = changed.windowPosition;
-    back.toggleOverlays = changed.toggleOverlays;
-    back.measureWind = changed.measureWind;
-    back.topmost = changed.topmost;
-    back.language = changed.language;
-    back.shownAlpha = changed.shownAlpha;  // what the windows show is not a setting
-    TakeIntoSaved(settings, back);
-    EXPECT_EQ(back, changed);
+        Settings settings = StartSettings(12, 13);
+        settings.OverlayOn = false;
+        Settings expected = settings;
+        change.apply(expected);
+        ApplySaved(saved, settings);
+        EXPECT_EQ(settings, expected) << change.name;
+
+        SavedSettings back = AllChanged();
+        SavedSettings expectedBack = back;
+        static_cast<KeptSettings&>(expectedBack) = KeptSettings{};
+        change.apply(expectedBack);
+        TakeIntoSaved(settings, back);
+        EXPECT_EQ(back, expectedBack) << change.name;
+    }
 }
 
 TEST(SettingsFile, RoundTrip) {
@@ -122,7 +139,7 @@ TEST(SettingsFile, RoundTrip) {
         s.overlayAdjusts[3].OffsetX = 400;
         s.overlayAdjusts[4].OffsetY = -400;
         s.overlayAdjusts[0].OffsetY = 400;
-        s.tomaFormula = 1;
+        s.formulas.tomaFormula = 1;
         s.windowPosition = Point{-kWindowPositionLimit, kWindowPositionLimit};
         s.toggleOverlays = {1, kModShift | kModCtrl | kModAlt};
         s.measureWind = {254, 0};
@@ -177,9 +194,9 @@ TEST(SettingsFile, ReadsWhatAPersonWrites) {
     expected.windowPosition = Point{10, -20};
     expected.topmost = true;
     expected.language = "ja";
-    expected.tomaFormula = 1;
-    expected.bsFormula = 1;
-    expected.angleMode = false;
+    expected.formulas.tomaFormula = 1;
+    expected.formulas.bsFormula = 1;
+    expected.formulas.angleConvention = calc::AngleConvention::NinetyMinusTyped;
     expected.overlayAdjusts[3].Alpha = 0;
     expected.overlayAdjusts[3].OffsetY = 400;
     expected.shownAlpha[kGrid] = 0;  // no shown opacity: its own
@@ -214,9 +231,9 @@ TEST_P(SettingsFileBadValue, TakesItsStartValueAndTheRestLoads) {
 
 void ResetPmax(SavedSettings& s) { s.pmaxText = SavedSettings{}.pmaxText; }
 void ResetPosition(SavedSettings& s) { s.windowPosition.reset(); }
-void ResetToma(SavedSettings& s) { s.tomaFormula = SavedSettings{}.tomaFormula; }
-void ResetBs(SavedSettings& s) { s.bsFormula = SavedSettings{}.bsFormula; }
-void ResetAngle(SavedSettings& s) { s.angleMode = SavedSettings{}.angleMode; }
+void ResetToma(SavedSettings& s) { s.formulas.tomaFormula = SavedSettings{}.formulas.tomaFormula; }
+void ResetBs(SavedSettings& s) { s.formulas.bsFormula = SavedSettings{}.formulas.bsFormula; }
+void ResetAngle(SavedSettings& s) { s.formulas.angleConvention = SavedSettings{}.formulas.angleConvention; }
 void ResetAlphaOfAll(SavedSettings& s) { s.overlayAdjusts[0].Alpha = OverlayAdjust{}.Alpha; }
 void ResetShiftXOfScale(SavedSettings& s) { s.overlayAdjusts[2].OffsetX = OverlayAdjust{}.OffsetX; }
 void ResetShiftYOfRuler(SavedSettings& s) { s.overlayAdjusts[4].OffsetY = OverlayAdjust{}.OffsetY; }
@@ -273,7 +290,7 @@ TEST(SettingsFile, ReadsEveryEncodingAndLineEndEditorsWrite) {
                                     u"toggle=F8"};
     SavedSettings expected;
     expected.pmaxText = "233";
-    expected.tomaFormula = 0;
+    expected.formulas.tomaFormula = 0;
     expected.toggleOverlays = {0x77, 0};
     SavedSettings changed = expected;
     changed.pmaxText = "240";
@@ -330,7 +347,7 @@ TEST(SettingsFile, ALineInAnotherCodePageIsKeptAsItCame) {
     ASSERT_EQ(read.verdict, FileVerdict::Ok);
     SavedSettings expected;
     expected.pmaxText = "233";
-    expected.bsFormula = 1;
+    expected.formulas.bsFormula = 1;
     EXPECT_EQ(read.saved, expected);
 
     SavedSettings changed = expected;
@@ -371,8 +388,8 @@ TEST(SettingsFile, ThePlayersLinesStayInPlaceThroughARewrite) {
     ASSERT_EQ(read.verdict, FileVerdict::Ok);
     SavedSettings expected;
     expected.pmaxText = "233";
-    expected.tomaFormula = 2;  // a name given twice counts with its last value
-    expected.bsFormula = 1;
+    expected.formulas.tomaFormula = 2;  // a name given twice counts with its last value
+    expected.formulas.bsFormula = 1;
     expected.overlayAdjusts[kGroupAdjust].Alpha = 90;
     EXPECT_EQ(read.saved, expected);
 

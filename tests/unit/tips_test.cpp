@@ -19,7 +19,7 @@
 
 namespace mf = quib::mainform;
 namespace opt = quib::options;
-using quib::TipOf;
+using quib::text::TipOf;
 
 namespace {
 
@@ -54,7 +54,7 @@ std::string_view OptionsTip(const Language& language, int id) { return TipOf(opt
 double Read(mf::InputBox box, const std::string& text, double quib::calc::ShotInputs::*field) {
     quib::calc::InputTexts texts{"210", "0", "1", "0", "100", "0", "260"};
     texts[mf::IndexOf(box)] = text;
-    return quib::calc::ReadInputs(texts, true).*field;
+    return quib::calc::ReadInputs(texts, quib::calc::AngleConvention::AsTyped).*field;
 }
 
 }  // namespace

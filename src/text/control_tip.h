@@ -1,11 +1,13 @@
 // A tooltip: the text a window shows while the mouse rests on one of its
-// controls. Each window keeps a table of these, one line a control.
+// controls, in the language spoken. Each window's table names a text::Id
+// for each control (ControlText in texts.h); TipsIn turns it into these,
+// which the window attaches to its controls.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-namespace quib {
+namespace quib::text {
 
 struct ControlTip {
     int controlId;
@@ -19,4 +21,4 @@ constexpr std::string_view TipOf(std::span<const ControlTip> tips, int controlId
     return {};
 }
 
-}  // namespace quib
+}  // namespace quib::text
