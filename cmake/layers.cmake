@@ -7,13 +7,13 @@
 #   calc      the shot arithmetic and the formula choices -> base, numtext
 #   overlay   placement, pictures, following the game, the overlay adjustments -> base
 #   keys      a hotkey: its key, names, start keys and packing -> base
+#   places    where Quib's own windows open              -> base
 #   settings  the process-wide settings, what is kept between runs and its file
 #                                                        -> base, calc, overlay, keys, text
 #   hotkey    the hotkey rules, the wind measurement     -> base, calc, numtext, overlay, keys, text
 #   options   the options dialog's rules                 -> base, calc, numtext, overlay, keys, text
 #   about     the About box's texts and pictures         -> base, numtext, text
 #   app       the application core: every decision       -> all of the above
-#   places    where Quib's own windows open              -> base
 #   win32     small Win32 helpers                        -> base, places, text
 #   *_win32   each subsystem's windows                  -> that subsystem, win32
 #   quib.exe  the Win32 shell                            -> app and every *_win32
