@@ -19,16 +19,6 @@
 namespace quib {
 namespace {
 
-// The one conversion from a kept key to what RegisterHotKey takes.
-hotkey::HotkeyBindingKey Binding(keys::Hotkey key) {
-    return {key.virtualKey, keys::RegisterHotKeyModifiers(key.modifiers)};
-}
-
-std::optional<hotkey::HotkeyBindingKey> Binding(std::optional<keys::Hotkey> key) {
-    if (!key) return std::nullopt;
-    return Binding(*key);
-}
-
 // To the top of the topmost band, above the overlays raised before.
 void PutOnTop(HWND window) {
     ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -67,7 +57,7 @@ int Application::Run(int showCommand) {
     }
     core_->Start(loaded.saved);
     // A Quib that can be seen holds its keys.
-    hotkeys_.emplace(main_->Handle(), std::array{Binding(core_->HotkeyKey(0)), Binding(core_->HotkeyKey(1))});
+    hotkeys_.emplace(main_->Handle(), std::array{core_->HotkeyKey(0), core_->HotkeyKey(1)});
     // The player sees the main window, painted, before the overlays are
     // made: their pictures and layered windows take about as long again as
     // the main window itself.
@@ -340,7 +330,7 @@ void Application::TellPlayer(std::string_view message) {
 }
 
 bool Application::ChangeHotkey(int id, keys::Hotkey key) {
-    return hotkeys_ && hotkeys_->Change(id, Binding(key));
+    return hotkeys_ && hotkeys_->Change(id, key);
 }
 
 settings::WriteResult Application::WriteSettings(const settings::SavedSettings& saved) {

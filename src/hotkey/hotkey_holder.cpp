@@ -7,7 +7,7 @@ int OtherMessageId(int id, int messageId) { return messageId == id ? kSecondMess
 
 }  // namespace
 
-std::vector<int> HotkeyHolder::Start(const std::array<std::optional<HotkeyBindingKey>, 2>& keys) {
+std::vector<int> HotkeyHolder::Start(const std::array<std::optional<keys::Hotkey>, 2>& keys) {
     std::vector<int> taken;
     for (int id = 0; id < 2; ++id) {
         const auto slot = static_cast<std::size_t>(id);
@@ -18,7 +18,7 @@ std::vector<int> HotkeyHolder::Start(const std::array<std::optional<HotkeyBindin
     return taken;
 }
 
-bool HotkeyHolder::Change(int id, HotkeyBindingKey key) {
+bool HotkeyHolder::Change(int id, keys::Hotkey key) {
     if (id < 0 || id > 1) return false;
     const auto slot = static_cast<std::size_t>(id);
     const int next = OtherMessageId(id, messageId_[slot]);

@@ -9,22 +9,16 @@
 #include <optional>
 #include <vector>
 
+#include "keys/hotkey_key.h"
+
 namespace quib::hotkey {
-
-// A key as RegisterHotKey takes it: virtual key and MOD_ flags.
-struct HotkeyBindingKey {
-    unsigned virtualKey = 0;
-    unsigned modifiers = 0;
-
-    friend bool operator==(const HotkeyBindingKey&, const HotkeyBindingKey&) = default;
-};
 
 // The window system's side of a hotkey, for one window.
 class HotkeySystem {
 public:
     // False when the key is held already (by another program, or by this
     // window under another message id).
-    virtual bool Register(int messageId, HotkeyBindingKey key) = 0;
+    virtual bool Register(int messageId, keys::Hotkey key) = 0;
     virtual void Unregister(int messageId) = 0;
 
 protected:
@@ -42,14 +36,14 @@ public:
     // Registers id 0 and id 1 as the given keys under their own ids; an id
     // without a key is left unregistered. Returns the ids whose key was held
     // already.
-    std::vector<int> Start(const std::array<std::optional<HotkeyBindingKey>, 2>& keys);
+    std::vector<int> Start(const std::array<std::optional<keys::Hotkey>, 2>& keys);
 
     // Moves the id to another key, or registers it when it has none. The new
     // key is taken first, under the id's other message id, and the old key
     // let go only then: when the new key is held already the old one stays
     // registered and nothing changes (false), and there is no moment
     // without a key.
-    bool Change(int id, HotkeyBindingKey key);
+    bool Change(int id, keys::Hotkey key);
 
     // Lets go of every key held.
     void ReleaseAll();

@@ -11,15 +11,15 @@ static_assert(keys::kStartMeasureWind.virtualKey == VK_F9 && keys::kStartMeasure
 // The second message ids stay inside the range an application may use.
 static_assert(kSecondMessageId + 1 <= 0xBFFF);
 
-HotkeyRegistration::HotkeyRegistration(HWND owner, const std::array<std::optional<HotkeyBindingKey>, 2>& keys)
+HotkeyRegistration::HotkeyRegistration(HWND owner, const std::array<std::optional<keys::Hotkey>, 2>& keys)
     : owner_(owner) {
     taken_ = holder_.Start(keys);
 }
 
 HotkeyRegistration::~HotkeyRegistration() { holder_.ReleaseAll(); }
 
-bool HotkeyRegistration::Register(int messageId, HotkeyBindingKey key) {
-    return ::RegisterHotKey(owner_, messageId, key.modifiers, key.virtualKey) != 0;
+bool HotkeyRegistration::Register(int messageId, keys::Hotkey key) {
+    return ::RegisterHotKey(owner_, messageId, keys::RegisterHotKeyModifiers(key.modifiers), key.virtualKey) != 0;
 }
 
 void HotkeyRegistration::Unregister(int messageId) { ::UnregisterHotKey(owner_, messageId); }

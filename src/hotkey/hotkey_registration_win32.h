@@ -17,7 +17,7 @@ class HotkeyRegistration final : private HotkeySystem {
 public:
     // Registers id 0 and id 1 as the given keys; an id without a key is not
     // registered.
-    HotkeyRegistration(HWND owner, const std::array<std::optional<HotkeyBindingKey>, 2>& keys);
+    HotkeyRegistration(HWND owner, const std::array<std::optional<keys::Hotkey>, 2>& keys);
     ~HotkeyRegistration();
     HotkeyRegistration(const HotkeyRegistration&) = delete;
     HotkeyRegistration& operator=(const HotkeyRegistration&) = delete;
@@ -26,13 +26,13 @@ public:
     const std::vector<int>& TakenIds() const { return taken_; }
 
     // See HotkeyHolder::Change.
-    bool Change(int id, HotkeyBindingKey key) { return holder_.Change(id, key); }
+    bool Change(int id, keys::Hotkey key) { return holder_.Change(id, key); }
 
     // See HotkeyHolder::IdOfMessage.
     std::uint64_t IdOfMessage(std::uint64_t messageId) const { return holder_.IdOfMessage(messageId); }
 
 private:
-    bool Register(int messageId, HotkeyBindingKey key) override;
+    bool Register(int messageId, keys::Hotkey key) override;
     void Unregister(int messageId) override;
 
     HWND owner_;

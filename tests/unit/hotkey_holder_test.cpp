@@ -10,18 +10,18 @@
 namespace quib::hotkey {
 namespace {
 
-constexpr HotkeyBindingKey kCaps{0x14, 0}, kF9{0x78, 0}, kF8{0x77, 0}, kF7{0x76, 0}, kCtrlF8{0x77, 2};
+constexpr keys::Hotkey kCaps{0x14, 0}, kF9{0x78, 0}, kF8{0x77, 0}, kF7{0x76, 0}, kCtrlF8{0x77, keys::kModCtrl};
 constexpr int kSecond0 = kSecondMessageId, kSecond1 = kSecondMessageId + 1;
 
 // The window system as one window sees it: a message id holds one key, a key
 // is held once, and other programs may hold keys of their own.
 class FakeSystem final : public HotkeySystem {
 public:
-    std::map<int, HotkeyBindingKey> own;  // message id -> key
-    std::vector<HotkeyBindingKey> othersHold;
+    std::map<int, keys::Hotkey> own;  // message id -> key
+    std::vector<keys::Hotkey> othersHold;
     std::vector<std::string> calls;
 
-    bool Register(int messageId, HotkeyBindingKey key) override {
+    bool Register(int messageId, keys::Hotkey key) override {
         const bool held = std::find(othersHold.begin(), othersHold.end(), key) != othersHold.end() ||
                           std::any_of(own.begin(), own.end(), [&](const auto& entry) { return entry.second == key; });
         const bool ok = !held && !own.contains(messageId);
@@ -38,10 +38,10 @@ public:
 
 TEST(HotkeyHolder, StartRegistersEachKeyUnderItsIdAndReportsTheKeysHeldAlready) {
     struct Case {
-        std::array<std::optional<HotkeyBindingKey>, 2> keys;
-        std::vector<HotkeyBindingKey> othersHold;
+        std::array<std::optional<keys::Hotkey>, 2> keys;
+        std::vector<keys::Hotkey> othersHold;
         std::vector<int> taken;
-        std::map<int, HotkeyBindingKey> own;
+        std::map<int, keys::Hotkey> own;
     };
     const Case cases[] = {
         {{kCaps, kF9}, {}, {}, {{0, kCaps}, {1, kF9}}},
@@ -65,10 +65,10 @@ TEST(HotkeyHolder, StartRegistersEachKeyUnderItsIdAndReportsTheKeysHeldAlready) 
 TEST(HotkeyHolder, AChangeTakesTheNewKeyFirstAndTheMessageIdsMapBack) {
     struct Step {
         int id;
-        HotkeyBindingKey key;
+        keys::Hotkey key;
         bool changed;
         std::vector<std::string> calls;
-        std::map<int, HotkeyBindingKey> own;
+        std::map<int, keys::Hotkey> own;
     };
     FakeSystem system;
     system.othersHold = {kF7};
