@@ -63,7 +63,9 @@ FollowStep FollowSchedule::Observe(Millis now, const GameSighting& sighting, boo
     // system may still put one of them back above another topmost window a
     // moment later (seen under Wine after start-up and after the switch):
     // they are raised once more then.
-    if (!wereShown && told_ == Told::Shown) secondRaiseAt_ = now + kSecondRaiseAfterMs;
+    const bool overlaysCameUp = !wereShown && told_ == Told::Shown;
+    if (overlaysCameUp) secondRaiseAt_ = now + kSecondRaiseAfterMs;
+    if (overlaysCameUp || cameUp) lastRaiseAt_ = now + kLastRaiseAfterMs;
     return Finish(now, action, raise || cameUp);
 }
 
@@ -86,21 +88,25 @@ FollowStep FollowSchedule::Finish(Millis now, OverlayAction action, bool raise) 
     FollowStep step;
     step.action = action;
     if (raise) secondRaiseAt_ = now + kSecondRaiseAfterMs;
-    if (secondRaiseAt_ && now >= *secondRaiseAt_) {
-        raise = true;
-        secondRaiseAt_.reset();
+    for (std::optional<Millis>* due : {&secondRaiseAt_, &lastRaiseAt_}) {
+        if (*due && now >= **due) {
+            raise = true;
+            due->reset();
+        }
     }
     // Hidden overlays come up on top when they are shown again.
     if (told_ != Told::Shown) {
         raise = false;
         secondRaiseAt_.reset();
+        lastRaiseAt_.reset();
     } else {
         step.rect = shownAt_;
     }
     step.raise = raise;
     if (on_) {
         step.timerMs = Period(now);
-        if (secondRaiseAt_) step.timerMs = static_cast<int>(std::min<Millis>(step.timerMs, *secondRaiseAt_ - now));
+        for (const std::optional<Millis>& due : {secondRaiseAt_, lastRaiseAt_})
+            if (due) step.timerMs = static_cast<int>(std::min<Millis>(step.timerMs, *due - now));
     }
     return step;
 }

@@ -100,6 +100,11 @@ public:
     // Putting the overlays back on top happens twice: at once and this much
     // later, when whatever came up above them has surely been stacked.
     static constexpr Millis kSecondRaiseAfterMs = 100;
+    // A window that came up (the overlays, or a game window shown) may be
+    // stacked on the display only later on a busy machine, and lie above
+    // the overlays then: after such a coming up they are raised a last time
+    // this much later.
+    static constexpr Millis kLastRaiseAfterMs = 1000;
 
     // How fast the timer runs, by how long the game has been still.
     struct Periods {
@@ -161,6 +166,7 @@ private:
     Told told_ = Told::Nothing;
     Rect shownAt_{};
     std::optional<Millis> secondRaiseAt_;
+    std::optional<Millis> lastRaiseAt_;
 };
 
 }  // namespace quib::overlay

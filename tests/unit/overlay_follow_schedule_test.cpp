@@ -109,7 +109,7 @@ TEST(OverlayFollowSchedule, StillGameSlowsTheTimerDown) {
     Play(s, {
         {499, kTick, Shown(kA, kR1), Stay(kR1, kFast), kA},
         {500, kTick, Shown(kA, kR1), Stay(kR1, kSettling), kA},
-        {4999, kTick, Shown(kA, kR1), Stay(kR1, kSettling), kA},
+        {4999, kTick, Shown(kA, kR1), Raised(Stay(kR1, kSettling)), kA},  // the last raise after the start
         {5000, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
         {59999, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
         {60000, kTick, Shown(kA, kR1), Stay(kR1, kResting), kA},
@@ -123,7 +123,7 @@ TEST(OverlayFollowSchedule, TimerAloneFollowsAMoveTickByTickThenSlowsDown) {
     FollowSchedule s;
     Play(s, kStartWithTheGameUp);
     Play(s, {
-        {6000, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
+        {6000, kTick, Shown(kA, kR1), Raised(Stay(kR1, kIdle)), kA},  // the last raise after the start
         // A move after stillness shows at the next idle tick, then every tick.
         {7000, kTick, Shown(kA, kR2), Placed(kR2, kFast), kA},
         {7010, kTick, Shown(kA, kR3), Placed(kR3, kFast), kA},
@@ -161,7 +161,7 @@ TEST(OverlayFollowSchedule, WindowEventsActAtOnceAndMakeTheTimerFast) {
         FollowSchedule s;
         Play(s, kStartWithTheGameUp);
         Play(s, {
-            {10000, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
+            {10000, kTick, Shown(kA, kR1), Raised(Stay(kR1, kIdle)), kA},  // the last raise after the start
             {10300, Event(c.event), c.seen, c.want, c.observe},
         });
     }
@@ -192,7 +192,7 @@ TEST(OverlayFollowSchedule, GameWindowKeptUntilItDiesAndANewOneGetsOverlaysOnlyO
         {100, kTick, Shown(kA, kR1), Raised(Stay(kR1, kFast)), kA},
         // The handle died and the lookup found no game: the overlays stand
         // where the all-zero rectangle puts them.
-        {6000, kTick, kNoGame, Placed(kNoRect, kFast), 0},
+        {6000, kTick, kNoGame, Raised(Placed(kNoRect, kFast)), 0},  // with the last raise after the start
         {12000, kTick, kNoGame, Stay(kNoRect, kNoGameIdle), 0},
         // A window of the game's class is created, not shown yet.
         {12400, Event(GameEvent::Created), Unshown(kB, kR2), Hides(kFast), kB},
@@ -208,7 +208,7 @@ TEST(OverlayFollowSchedule, SwitchAndSettingsActAtOnce) {
     Play(s, kStartWithTheGameUp);
     Play(s, {
         // Placed again now with the new settings; the timer keeps its pace.
-        {6000, kSettings, kNoGame, Placed(kR1, kIdle), kA},
+        {6000, kSettings, kNoGame, Raised(Placed(kR1, kIdle)), kA},  // with the last raise after the start
         {6100, kOff, kNoGame, Hides(kNoTimer), kA},
         // Switched off, nothing is followed and no timer is needed.
         {6200, kTick, Shown(kA, kR2), kNothing, kA},
@@ -226,11 +226,41 @@ TEST(OverlayFollowSchedule, SwitchAndSettingsActAtOnce) {
     });
 }
 
+// Overlays or a game window that came up may be stacked on the display only
+// later on a busy machine: raised at once, 100 ms later and a last time a
+// second later. A request (an activation) has no last raise.
+TEST(OverlayFollowSchedule, WhatCameUpIsRaisedALastTimeASecondLater) {
+    FollowSchedule s;
+    Play(s, kStartWithTheGameUp);
+    Play(s, {
+        {999, kTick, Shown(kA, kR1), Stay(kR1, 1), kA},
+        {1000, kTick, Shown(kA, kR1), Raised(Stay(kR1, kSettling)), kA},
+        {1250, kTick, Shown(kA, kR1), Stay(kR1, kSettling), kA},
+        // Another game window shown.
+        {20000, kTick, Shown(kB, kR2), Raised(Placed(kR2, kFast)), kB},
+        {20100, kTick, Shown(kB, kR2), Raised(Stay(kR2, kFast)), kB},
+        {20990, kTick, Shown(kB, kR2), Stay(kR2, 10), kB},
+        {21000, kTick, Shown(kB, kR2), Raised(Stay(kR2, kSettling)), kB},
+        {30000, kRaise, kNoGame, Raised(Stay(kR2, 100)), kB},
+        {30100, kTick, Shown(kB, kR2), Raised(Stay(kR2, kIdle)), kB},
+        {31100, kTick, Shown(kB, kR2), Stay(kR2, kIdle), kB},
+        // Switched on again: shown, so raised 100 ms and a second later; the
+        // timer comes back for each. Switched off before, nothing is due.
+        {40000, kOff, kNoGame, Hides(kNoTimer), kB},
+        {41000, kOn, Shown(kB, kR2), Placed(kR2, 100), kB},
+        {41100, kTick, Shown(kB, kR2), Raised(Stay(kR2, 900)), kB},
+        {41500, kOff, kNoGame, Hides(kNoTimer), kB},
+        {43000, kOn, Shown(kB, kR2), Placed(kR2, 100), kB},
+        {43100, kTick, Shown(kB, kR2), Raised(Stay(kR2, 900)), kB},
+        {44000, kTick, Shown(kB, kR2), Raised(Stay(kR2, kIdle)), kB},
+    });
+}
+
 TEST(OverlayFollowSchedule, RaiseRequestsRaiseAtOnceAndOnceMoreLater) {
     FollowSchedule s;
     Play(s, kStartWithTheGameUp);
     Play(s, {
-        {6000, kTick, Shown(kA, kR1), Stay(kR1, kIdle), kA},
+        {6000, kTick, Shown(kA, kR1), Raised(Stay(kR1, kIdle)), kA},  // the last raise after the start
         // The timer comes back for the second raise only.
         {6300, kRaise, kNoGame, Raised(Stay(kR1, 100)), kA},
         {6399, kTick, Shown(kA, kR1), Stay(kR1, 1), kA},
