@@ -60,8 +60,8 @@ SavedSettings Made(std::string_view data) {
     s.formulas.angleConvention = static_cast<quib::calc::AngleConvention>(bytes.Next() & 1);
     s.topmost = bytes.Next() & 1;
     if (bytes.Next() & 1)
-        s.windowPosition = Point{bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit),
-                                          bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit)};
+        s.windowPosition = quib::Point{bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit),
+                                       bytes.InRange(-kWindowPositionLimit, kWindowPositionLimit)};
     // A key as its name gives it back: the name carries the extended flag
     // the keyboard gives that key.
     for (Hotkey* key : {&s.toggleOverlays, &s.measureWind}) {
