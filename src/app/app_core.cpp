@@ -427,8 +427,9 @@ std::span<const OwnWindow> AppCore::WindowsAboveOverlays() const {
 
 void AppCore::Tick() {
     Apply(follow_.OnTimer(shell_.Now(), SeeGame()));
-    if (overlaysUp_ && shell_.AnyUnderAnOverlay(WindowsAboveOverlays()))
-        shell_.RaiseAboveOverlays(WindowsAboveOverlays());
+    if (!overlaysUp_) return;
+    const std::span<const OwnWindow> above = WindowsAboveOverlays();
+    if (shell_.AnyUnderAnOverlay(above)) shell_.RaiseAboveOverlays(above);
 }
 
 void AppCore::GameEvent(overlay::GameEvent event) { Apply(follow_.OnGameEvent(shell_.Now(), event, SeeGame())); }

@@ -22,17 +22,22 @@ class DialogScreenshots(DialogsTestCase):
     output_dir = quibtest.REPO / "docs"
 
     def runTest(self):
-        quib = self.start_quib()
-        self.driver.move(quib.hwnd, MARGIN, MARGIN)
-        wait_for_value(lambda: self.driver.info(quib.hwnd)["rect"][:2], [MARGIN, MARGIN], message="main window moved")
-        self.driver.set_text(quib.box(3), "2")
-        wait_for_value(quib.rows, calc_rows(["210", "0", "2", "0", "100", "0", "260"]), message="rows")
+        quib = self.quib_at_the_margin_with_wind()
         # The About box opens beside the main window, where the options dialog
         # goes too: it is hidden again before the dialog's picture.
         about = self.about_box(quib, self.output_dir / "about.png")
         self.click(quib.control(QuibMain.COMMAND2))
         wait_until(lambda: not self.driver.info(about)["window"]["visible"], message="the About box hidden")
         self.options_beside_the_main_window(quib, self.output_dir / "options.png")
+
+    def quib_at_the_margin_with_wind(self):
+        """Quib moved to the screen's margin, its rows at wind 2."""
+        quib = self.start_quib()
+        self.driver.move(quib.hwnd, MARGIN, MARGIN)
+        wait_for_value(lambda: self.driver.info(quib.hwnd)["rect"][:2], [MARGIN, MARGIN], message="main window moved")
+        self.driver.set_text(quib.box(3), "2")
+        wait_for_value(quib.rows, calc_rows(["210", "0", "2", "0", "100", "0", "260"]), message="rows")
+        return quib
 
     def painted(self, rect):
         return lambda image: image.count_unlike(rect, image.most_common(rect), tolerance=60) > 200
@@ -71,11 +76,7 @@ class EnglishScreenshots(DialogScreenshots):
     language = "en"
 
     def runTest(self):
-        quib = self.start_quib()
-        self.driver.move(quib.hwnd, MARGIN, MARGIN)
-        wait_for_value(lambda: self.driver.info(quib.hwnd)["rect"][:2], [MARGIN, MARGIN], message="main window moved")
-        self.driver.set_text(quib.box(3), "2")
-        wait_for_value(quib.rows, calc_rows(["210", "0", "2", "0", "100", "0", "260"]), message="rows")
+        quib = self.quib_at_the_margin_with_wind()
         self.session.run(["xdotool", "mousemove", "1200", "900"])
         rect = self.driver.info(quib.hwnd)["rect"]
         self.screenshot_when(self.painted(rect), message="the main window to paint")
